@@ -1,6 +1,7 @@
 #include "qt/servizi_qt.h"
 
 #include "config.h"
+#include "qt/moduli.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -104,7 +105,7 @@ void ModuloDifferito::carica() {
 }
 
 LettoreQt::LettoreQt(QStringList dove)
-    : ModuloDifferito(moduliPredefiniti(), "aggettivi_crea_lettore"), cartelle(std::move(dove)) {
+    : ModuloDifferito(moduliPredefiniti(), moduli::lettore), cartelle(std::move(dove)) {
     static const bool installato = [] {
         precedente = qInstallMessageHandler(filtra);
         return true;
@@ -115,12 +116,11 @@ LettoreQt::LettoreQt(QStringList dove)
 LettoreQt::~LettoreQt() = default;
 
 QStringList LettoreQt::moduliPredefiniti() {
-    return ModuloDifferito::accantoAlProgramma(QStringLiteral("libaggettivi_suoni.so"));
+    return ModuloDifferito::accantoAlProgramma(QStringLiteral(AGGETTIVI_MODULO_SUONI));
 }
 
 void LettoreQt::pronto(QFunctionPointer crea, const QString& file) {
-    using Crea = Lettore* (*)(const QStringList*);
-    if (crea) reale.reset(reinterpret_cast<Crea>(crea)(&cartelle));
+    if (crea) reale.reset(reinterpret_cast<moduli::CreaLettore>(crea)(&cartelle));
     // To check an installation: AGGETTIVI_DIAGNOSI_SUONI="esatto conga ..." prints
     // the module in use and, through it, the file of each sound named; then quits.
     if (qEnvironmentVariableIsSet("AGGETTIVI_DIAGNOSI_SUONI")) {
@@ -158,17 +158,16 @@ void LettoreQt::riproduci(Suono s) {
         inAttesa = s;
 }
 
-VoceQt::VoceQt(QStringList file) : ModuloDifferito(std::move(file), "aggettivi_crea_voce") {}
+VoceQt::VoceQt(QStringList file) : ModuloDifferito(std::move(file), moduli::voce) {}
 
 VoceQt::~VoceQt() = default;
 
 QStringList VoceQt::moduliPredefiniti() {
-    return ModuloDifferito::accantoAlProgramma(QStringLiteral("libaggettivi_voce.so"));
+    return ModuloDifferito::accantoAlProgramma(QStringLiteral(AGGETTIVI_MODULO_VOCE));
 }
 
 void VoceQt::pronto(QFunctionPointer crea, const QString&) {
-    using Crea = Voce* (*)(void (*)(void*, const char*), void*);
-    if (crea) reale.reset(reinterpret_cast<Crea>(crea)(&VoceQt::guasto, this));
+    if (crea) reale.reset(reinterpret_cast<moduli::CreaVoce>(crea)(&VoceQt::guasto, this));
     if (!reale) segnalaGuasto(QStringLiteral("manca il modulo della voce"));
     if (reale && !guasta_ && inAttesa) reale->leggi(*inAttesa);
     inAttesa.reset();

@@ -1,6 +1,6 @@
 // The sound player proper, in a module of its own: Qt Multimedia and the
 // audio libraries behind it are loaded beside the start-up, not before it.
-#include "core/servizi.h"
+#include "qt/moduli.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,6 +77,6 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT Lettore* aggettivi_crea_lettore(const QStringList* cartelle) {
+Lettore* aggettivi_crea_lettore(const QStringList* cartelle) {
     return new LettoreEffetti(*cartelle);
 }

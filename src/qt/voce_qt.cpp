@@ -1,6 +1,6 @@
 // The voice proper, in a module of its own: Qt TextToSpeech and the speech
 // service behind it are loaded only for a pupil who asked for the voice.
-#include "core/servizi.h"
+#include "qt/moduli.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -15,8 +15,6 @@
 #include <functional>
 
 namespace {
-
-using Guasto = void (*)(void* chi, const char* perche);
 
 bool diagnosi() {
     return qEnvironmentVariableIsSet("AGGETTIVI_DIAGNOSI_VOCE");
@@ -87,7 +85,7 @@ private:
 
 class VoceParlante final : public Voce {
 public:
-    VoceParlante(Guasto g, void* c) : guasto(g), chi(c), ponte(new QObject) {
+    VoceParlante(GuastoVoce g, void* c) : guasto(g), chi(c), ponte(new QObject) {
         filo->setObjectName(QStringLiteral("voce"));
         parlatore->moveToThread(filo);
         QObject::connect(filo, &QThread::finished, parlatore, &QObject::deleteLater);
@@ -119,14 +117,7 @@ public:
 
     void leggi(const std::vector<std::string>& testi) override {
         if (guasta) return;
-        // One utterance, so that saying it cuts whatever came before, whole.
-        QString detto;
-        for (const std::string& t : testi) {
-            QString s = QString::fromStdString(t).trimmed();
-            if (s.isEmpty()) continue;
-            if (!s.back().isPunct()) s += QLatin1Char('.');
-            detto += (detto.isEmpty() ? QString() : QStringLiteral(" ")) + s;
-        }
+        const QString detto = unaLettura(testi);
         QMetaObject::invokeMethod(
             parlatore, [q = parlatore, detto] { q->leggi(detto); }, Qt::QueuedConnection);
     }
@@ -140,7 +131,7 @@ private:
         if (guasto) guasto(chi, perche.toUtf8().constData());
     }
 
-    Guasto guasto;
+    GuastoVoce guasto;
     void* chi;
     QObject* ponte; // in the window's thread: what the speech thread reports lands here
     QThread* filo = new QThread;
@@ -153,6 +144,6 @@ private:
 
 // `guasto` is called at most once, in the caller's thread, when the voice
 // cannot speak, with the reason.
-extern "C" Q_DECL_EXPORT Voce* aggettivi_crea_voce(Guasto guasto, void* chi) {
+Voce* aggettivi_crea_voce(GuastoVoce guasto, void* chi) {
     return new VoceParlante(guasto, chi);
 }

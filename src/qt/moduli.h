@@ -1,0 +1,42 @@
+#pragma once
+// The entry points of the sound and voice modules. The program and the
+// modules both include this header: a module whose entry point drifted from
+// these declarations no longer compiles.
+
+#include "core/servizi.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+// Called at most once, in the caller's thread, when the voice cannot speak.
+using GuastoVoce = void (*)(void* chi, const char* perche);
+
+extern "C" {
+// A player of the sound effects found in the folders `cartelle`, in turn.
+Q_DECL_EXPORT Lettore* aggettivi_crea_lettore(const QStringList* cartelle);
+// A voice that reports through `guasto(chi, reason)` when it cannot speak.
+Q_DECL_EXPORT Voce* aggettivi_crea_voce(GuastoVoce guasto, void* chi);
+}
+
+namespace moduli {
+using CreaLettore = decltype(&aggettivi_crea_lettore);
+using CreaVoce = decltype(&aggettivi_crea_voce);
+inline constexpr char lettore[] = "aggettivi_crea_lettore";
+inline constexpr char voce[] = "aggettivi_crea_voce";
+} // namespace moduli
+
+// The texts of one reading as one utterance, each closed by a stop, so that
+// saying it cuts whatever came before, whole; the same on every system.
+inline QString unaLettura(const std::vector<std::string>& testi) {
+    QString detto;
+    for (const std::string& t : testi) {
+        QString s = QString::fromStdString(t).trimmed();
+        if (s.isEmpty()) continue;
+        if (!s.back().isPunct()) s += QLatin1Char('.');
+        detto += (detto.isEmpty() ? QString() : QStringLiteral(" ")) + s;
+    }
+    return detto;
+}
