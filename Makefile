@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test deps build build-asan test-plain test-asan bench package clean
+.PHONY: run test deps build build-asan test-plain test-asan bench package clean windows test-windows
 
 deps:
 	@scripts/install-deps
@@ -49,5 +49,14 @@ package: deps
 	cd build-package && cpack
 	scripts/check-package build-package/*.deb
 
+# Windows: the portable zip and the installer, cross-built with MinGW-w64
+# against Qt for Windows (scripts/qt-windows builds it once per machine, in
+# about an hour); then their tests under Wine. Not part of `make test`.
+windows:
+	scripts/windows
+
+test-windows: windows
+	scripts/test-windows
+
 clean:
-	rm -rf build build-asan build-bench build-package
+	rm -rf build build-asan build-bench build-package build-windows

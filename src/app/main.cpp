@@ -1,5 +1,6 @@
 #include "app/caratteri_in_anticipo.h"
 #include "app/caricafrasi.h"
+#include "app/console.h"
 #include "app/frasi_corsa.h"
 #include "app/impostazioni.h"
 #include "app/rigacomando.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 int main(int argc, char* argv[]) {
+    usaConsoleDiPartenza();
     QTextStream out(stdout);
     QTextStream err(stderr);
     {
