@@ -28,11 +28,15 @@ public:
         // Qt has already made this thread a COM apartment; this only counts a use.
         com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
         if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice,
-                                    reinterpret_cast<void**>(&voce))))
-            return segnala("la sintesi vocale di Windows (SAPI) non risponde");
-        if (!scegliItaliano())
-            return segnala("Windows non ha una voce italiana: aggiungila da Impostazioni, "
-                           "Ora e lingua, Voce (Aggiungi voci), poi riapri il programma");
+                                    reinterpret_cast<void**>(&voce)))) {
+            segnala("la sintesi vocale di Windows (SAPI) non risponde");
+            return;
+        }
+        if (!scegliItaliano()) {
+            segnala("Windows non ha una voce italiana: aggiungila da Impostazioni, "
+                    "Ora e lingua, Voce (Aggiungi voci), poi riapri il programma");
+            return;
+        }
         if (diagnosi()) std::fprintf(stderr, "voce: SAPI, voce italiana\n");
     }
     ~VoceSapi() override {
