@@ -94,7 +94,7 @@ FinestraEsercizio::FinestraEsercizio(StatoCorsa& run, Servizi seams, QWidget* pa
     costruisci();
     if (servizi.leggibile) aspettoLeggibile();
 
-    // On load: the scaling tables and the run values.
+    // On load: the design table and the run values.
     registra();
     ridim.adattaschermo();
     sessione.carica();
@@ -218,7 +218,7 @@ Ingombri FinestraEsercizio::ingombri() const {
     return i;
 }
 
-// Before the registry records the fonts, so that scaling keeps the larger sizes.
+// Before the design table records the fonts, so that scaling keeps the larger sizes.
 void FinestraEsercizio::aspettoLeggibile() {
     rossoParola = colore(leggibile::rosso);
     // The words in a plain legible face, as large as the design's line height
