@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
-#include <cmath>
 
 namespace {
 
