@@ -211,8 +211,7 @@ Ingombri FinestraEsercizio::ingombri() const {
     Ingombri i;
     for (const QPushButton* b : {Com10, Com11, Ripeti})
         if (b) i.colonna.push_back(b);
-    for (std::size_t q = 0; q < tutteLeDomande().size(); ++q)
-        for (const QPushButton* b : risposte.serie(static_cast<Domanda>(q))) i.colonna.push_back(b);
+    for (const QPushButton* b : risposte.tutti()) i.colonna.push_back(b);
     i.sopra = AVVISO;
     i.sotto = {gratifica, VIA, barra};
     return i;
@@ -234,8 +233,7 @@ void FinestraEsercizio::aspettoLeggibile() {
         l->setFont(f);
         l->setProperty("senzaMaiuscole", true);
     }
-    for (int q = 0; q < numDomande; ++q)
-        for (QPushButton* b : risposte.serie(static_cast<Domanda>(q))) leggibile::applica(b);
+    for (QPushButton* b : risposte.tutti()) leggibile::applica(b);
     for (QPushButton* b : {Com10, Com11}) leggibile::applica(b);
     for (int i = 1; i <= etichetteTraccia; ++i) leggibile::applica(risposte.traccia(i));
     for (QWidget* w : {static_cast<QWidget*>(AVVISO), static_cast<QWidget*>(gratifica),

@@ -84,6 +84,12 @@ const std::vector<QPushButton*>& PannelloDomande::serie(Domanda d) const {
     return bottoni[std::min(q, bottoni.size() - 1)];
 }
 
+std::vector<QPushButton*> PannelloDomande::tutti() const {
+    std::vector<QPushButton*> v;
+    for (const auto& s : bottoni) v.insert(v.end(), s.begin(), s.end());
+    return v;
+}
+
 QLabel* PannelloDomande::traccia(int i) const {
     VERIFICA(i >= 1 && i <= etichetteTraccia);
     return display[static_cast<std::size_t>(std::clamp(i, 1, etichetteTraccia))];
@@ -94,8 +100,7 @@ void PannelloDomande::mostra(Domanda d, bool visibile) {
 }
 
 void PannelloDomande::azzera() {
-    for (const auto& s : bottoni)
-        for (QPushButton* b : s) b->hide();
+    for (QPushButton* b : tutti()) b->hide();
     Com10->show();
     Com11->show();
     for (int i = 1; i <= etichetteTraccia; ++i) traccia(i)->hide();

@@ -32,6 +32,8 @@ public:
     QPushButton* Com11 = nullptr;
     QPushButton* bottone(Domanda d, int indice) const;
     const std::vector<QPushButton*>& serie(Domanda d) const;
+    // Every question's buttons, in the table's order (not the first question's two).
+    std::vector<QPushButton*> tutti() const;
     QLabel* traccia(int i) const; // display(i), 1..etichetteTraccia
 
     void mostra(Domanda d, bool visibile);
