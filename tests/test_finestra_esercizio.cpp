@@ -37,9 +37,6 @@ TEST(FinestraEsercizio, WaitsForVIAAfterLoading) {
     EXPECT_EQ(e.m.record, 200);
     EXPECT_EQ(e.m.numfrasi, 30);
     EXPECT_EQ(e.m.maxrisposte, 20);
-    EXPECT_EQ(e.f->scala().numcomandi(), 95);
-    EXPECT_EQ(e.f->scala().comando(18), e.f->scala().comando(54)); // art(1) twice
-    EXPECT_EQ(e.f->scala().comando(95), e.l("Lbmostra", 22));
     // Disabled buttons take no answer.
     clicca(e.b("Com10"));
     clicca(e.b("Com11"));

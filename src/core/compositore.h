@@ -16,7 +16,7 @@
 // gender and number, an indefinite's gender) the question is optional.
 class Compositore {
 public:
-    static constexpr int maxGruppi = 22;
+    static constexpr int maxGruppi = maxCelle; // one group a cell
 
     // The sentence as typed: cut at spaces, punctuation staying with its word.
     // Every classification is lost.

@@ -1,7 +1,8 @@
 #include "core/parlato.h"
 
+#include "core/statistiche.h"
+
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <utility>
 
@@ -62,29 +63,11 @@ std::string Parlato::parola(std::string_view cella) {
 }
 
 std::string_view Parlato::domanda(Domanda d) {
-    switch (d) {
-    case Domanda::parte:
-        return "Che parte del discorso è?";
-    case Domanda::tipo:
-        return "Che tipo di aggettivo è?";
-    case Domanda::grado:
-        return "Di che grado è?";
-    case Domanda::comparativo:
-        return "Che comparativo è?";
-    case Domanda::superlativo:
-        return "Che superlativo è?";
-    case Domanda::determinativo:
-        return "Che tipo di aggettivo determinativo è?";
-    case Domanda::numerale:
-        return "Che tipo di numerale è?";
-    case Domanda::persona:
-        return "Di che persona è?";
-    case Domanda::genere:
-        return "È maschile o femminile?";
-    case Domanda::numero:
-        return "È singolare o plurale?";
-    }
-    return {};
+    return ::domanda(d).detta;
+}
+
+std::string_view Parlato::domanda(Albero a, Domanda d) {
+    return ::domanda(a, d).detta;
 }
 
 std::string Parlato::didascalia(std::string_view testo) {
@@ -102,9 +85,11 @@ std::string Parlato::didascalia(std::string_view testo) {
 }
 
 std::string Parlato::livello(int livello) {
-    static constexpr std::array<std::string_view, 5> nomi = {"occorre esercitarsi", "sufficiente",
-                                                             "buono", "distinto", "ottimo"};
     if (livello < 1 || livello > 5) return {};
-    return "Risultato della serie: " + std::string(nomi[static_cast<std::size_t>(livello - 1)]) +
-           ".";
+    const DatiLivello* l = datiLivello(static_cast<Livello>(livello));
+    if (!l) return {};
+    // The standings' name, not shouted.
+    std::string nome(l->nome);
+    for (char& c : nome) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "Risultato della serie: " + nome + ".";
 }

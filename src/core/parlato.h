@@ -27,9 +27,10 @@ public:
     static std::string frase(std::span<const std::string> celle);
     // A word without the punctuation that follows it.
     static std::string parola(std::string_view cella);
-    // The question in a pupil's words.
+    // The question in a pupil's words, as the tree's row writes it.
     static std::string_view domanda(Domanda d);
-    static constexpr std::string_view primaDomanda = "È una parte variabile o invariabile?";
+    static std::string_view domanda(Albero a, Domanda d);
+    static constexpr std::string_view primaDomanda = primaDomandaDetta;
     // A button's caption as it is said: no capitals only, no abbreviations.
     static std::string didascalia(std::string_view testo);
     // The grade of a series (level 1..5).

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int serieMassime = 10; // dots in a row of the standings
-
 template <class Stato> auto* contatore(Stato& m, Livello livello) {
     using Puntatore = decltype(&m.nottimo);
     switch (livello) {
@@ -103,7 +101,7 @@ Sessione::Esito Sessione::rispondiPrima(const PrimaDomanda& p) {
     e.dopo = Dopo::parti;
     e.primaParte = p.primo;
     e.ultimaParte = p.ultimo;
-    e.etichettaTraccia = std::clamp(m.ndisplay, 1, 10);
+    e.etichettaTraccia = std::clamp(m.ndisplay, 1, etichetteTraccia);
     e.traccia = p.traccia;
     e.colore = p.colore;
     return conta(e);
@@ -126,7 +124,7 @@ Sessione::Esito Sessione::rispondi(Domanda d, int indice) {
     e = conta(e);
     m.ndisplay = m.ndisplay + 1;
     const Bottone& b = desc.bottoni[static_cast<std::size_t>(indice - 1)];
-    e.etichettaTraccia = std::clamp(m.ndisplay, 1, 10);
+    e.etichettaTraccia = std::clamp(m.ndisplay, 1, etichetteTraccia);
     e.traccia = b.traccia;
     e.colore = b.colore;
     if (d == Domanda::parte && indice == codiceAggettivo)
@@ -162,7 +160,7 @@ int Sessione::percentuale() const {
 Sessione::Chiusura Sessione::chiudiSerie(double ora) {
     const Livello lv = livelloPerErrori(m.nerrori);
     m.livello = lv;
-    if (auto* n = contatore(m, lv)) *n = std::min(*n + 1, serieMassime);
+    if (auto* n = contatore(m, lv)) *n = std::min(*n + 1, puntiClassifica);
     // A monotonic clock: the series time is never negative, even across midnight.
     const double tempo = std::max(0.0, ora - m.iniziotest.reale());
     const bool nuovoRecord = lv == Livello::ottimo && tempo < m.record;
@@ -172,7 +170,7 @@ Sessione::Chiusura Sessione::chiudiSerie(double ora) {
 
 int Sessione::serie(Livello livello) const {
     const auto* n = contatore(std::as_const(m), livello);
-    return n ? std::clamp(*n, 0, serieMassime) : 0;
+    return n ? std::clamp(*n, 0, puntiClassifica) : 0;
 }
 
 void Sessione::nuovaSerie(double ora) {

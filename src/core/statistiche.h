@@ -27,6 +27,9 @@ struct DatiLivello {
     Rgb colore;
 };
 
+// Series a level's row of the standings counts: one dot each.
+inline constexpr int puntiClassifica = 10;
+
 // Level of a series with `errori` wrong answers.
 Livello livelloPerErrori(int errori);
 // The five graded levels; nullptr for nessuno and soloClassifica.

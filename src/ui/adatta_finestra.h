@@ -1,38 +1,55 @@
 #pragma once
 
-#include <QRectF>
+#include <QRect>
 #include <QSize>
+#include <span>
 #include <vector>
 
 class QWidget;
 
-// Keeps a window's registered controls in proportion to the window: every
-// geometry is computed afresh from the recorded design values, so no number
-// of resizes can make them drift.
+// The one rule by which every window scales a design rectangle by `rx`, `ry`:
+// edges are rounded, not sizes, so that controls drawn flush stay flush.
+QRect scalato(const QRect& disegno, double rx, double ry);
+
+// A window's design table, as drawn (the places and fonts of its controls,
+// its own size), and the one routine that scales the window from it: every
+// geometry is computed afresh from the design, so no number of resizes can
+// make them drift. Every window scales through here.
 class AdattaFinestra {
 public:
-    // Sizes the registry to entries 0..numcomandi, discarding what it held.
-    void preparatabelle(int numcomandi);
+    struct Controllo {
+        QWidget* w;
+        QRect disegno;
+        double punti; // the design's font size
+    };
+
     void impostaFinestra(QWidget* w) { finestra = w; }
-    void registra(int i, QWidget* controllo);
+    // Adds a control. Its design place and font are recorded with the
+    // window's size, or at once when that was recorded already.
+    void registra(QWidget* controllo);
+    // Every named control inside the window, those inside frames included;
+    // not other windows.
+    void registraTutti();
 
-    // Maximizes the window, records the design geometry and scales the
-    // controls to the screen.
+    // Maximizes the window, records the design and scales the controls to
+    // the screen.
     void adattaschermo();
-    // Rescales every registered control to the window's current size.
+    // Rescales every control to the window's current size.
     void ridimensiona();
+    // A window of fixed size: the design (recorded on the first call) scaled
+    // by `fattore`, window and controls.
+    void fissa(double fattore);
 
-    int numcomandi() const { return static_cast<int>(comandi.size()) - 1; }
-    QWidget* comando(int i) const;
-    QRectF registrato(int i) const;
+    std::span<const Controllo> controlli() const { return comandi; }
+    // The window's size as drawn; empty before it is recorded.
+    QSize disegno() const { return misura; }
+    bool registrato(const QWidget* w) const;
 
 private:
+    void registraDisegno();
     void scala(double rx, double ry);
 
     QWidget* finestra = nullptr;
-    std::vector<QWidget*> comandi;
-    std::vector<QRectF> geometria;
-    std::vector<double> punti;
-    double largfinestra = 0;
-    double altfinestra = 0;
+    std::vector<Controllo> comandi;
+    QSize misura;
 };

@@ -11,7 +11,7 @@ void collegaEsiti(FinestraEsercizio& f, Servizi servizi) {
     });
     QObject::connect(&f, &FinestraEsercizio::registroRichiesto, &f, [&f, servizi] {
         RegistroErrori* log = registroErrori(f);
-        if (!log) log = new RegistroErrori(f.corsa(), servizi, f.nomiCategorie(), &f);
+        if (!log) log = new RegistroErrori(f.corsa(), servizi, f.nomiCategorie(), &f, f.ingombri());
         log->show();
         log->raise();
         log->activateWindow();

@@ -1,6 +1,7 @@
 #include "ui/finestra_esercizio.h"
 
 #include "core/verifica.h"
+#include "ui/aspetto.h"
 #include "ui/etichetta.h"
 #include "ui/geometria.h"
 #include "ui/leggibile.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr QSize areaDisegno(12375, 8940); // client area, twips
-constexpr Rgb sfondo{145, 198, 145};
 constexpr Rgb sfondoErrore{255, 192, 192};
 constexpr Rgb sfondoDopoErrore{192, 255, 192};
 constexpr Rgb verdeScuro{0, 64, 0};
@@ -29,7 +29,6 @@ constexpr Rgb rosso{255, 0, 0};
 constexpr Rgb rossoScuro{192, 0, 0};
 constexpr Rgb bianco{255, 255, 255};
 constexpr Rgb grigio{192, 192, 192};
-const QString arial = QStringLiteral("Arial");
 
 // The design of the single controls; the arrays have their own tables below.
 constexpr Figura disegno[] = {
@@ -63,11 +62,12 @@ const Figura& figura(std::string_view nome) {
     return riga(disegno, nome);
 }
 
-constexpr int sinistraParole[22] = {135,  270,  360,  450,  540,  630,  720,  810,
-                                    900,  990,  1080, 1215, 1350, 1395, 1485, 1575,
-                                    1665, 1755, 1845, 1935, 2025, 2115};
-constexpr int sopraParole[22] = {495,  900,  1215, 1575, 1935, 2295, 2655, 2970, 3330, 3690, 4050,
-                                 4365, 4680, 5040, 5355, 5715, 6030, 6390, 6705, 7065, 7380, 7740};
+constexpr int sinistraParole[maxCelle] = {135,  270,  360,  450,  540,  630,  720,  810,
+                                          900,  990,  1080, 1215, 1350, 1395, 1485, 1575,
+                                          1665, 1755, 1845, 1935, 2025, 2115};
+constexpr int sopraParole[maxCelle] = {495,  900,  1215, 1575, 1935, 2295, 2655, 2970,
+                                       3330, 3690, 4050, 4365, 4680, 5040, 5355, 5715,
+                                       6030, 6390, 6705, 7065, 7380, 7740};
 // The right edge of every word label, short of the leftmost answer button (5055) and VIA (5040).
 constexpr int fineParole = 4900;
 
@@ -94,7 +94,7 @@ FinestraEsercizio::FinestraEsercizio(StatoCorsa& run, Servizi seams, QWidget* pa
     costruisci();
     if (servizi.leggibile) aspettoLeggibile();
 
-    // On load: the scaling tables and the run values.
+    // On load: the design table and the run values.
     registra();
     ridim.adattaschermo();
     sessione.carica();
@@ -111,7 +111,7 @@ void FinestraEsercizio::costruisci() {
     setObjectName(QStringLiteral("FormB"));
     setWindowTitle(QStringLiteral("Form1"));
     resize(pixel(areaDisegno.width()), pixel(areaDisegno.height()));
-    coloreSfondo(this, colore(sfondo));
+    coloreSfondo(this, colore(sfondoEsercizio));
 
     AVVISO =
         applica(new EtichettaAdattata(QStringLiteral("AVVISO"), this), figura("AVVISO"), arial);
@@ -155,7 +155,7 @@ void FinestraEsercizio::costruisci() {
 }
 
 void FinestraEsercizio::costruisciParole() {
-    for (int i = 1; i <= 22; ++i) {
+    for (int i = 1; i <= maxCelle; ++i) {
         // Each word ends short of the answer column and VIA; a word longer
         // than the room left at its row shrinks rather than slide under them.
         auto* l = new EtichettaAdattata(this);
@@ -200,46 +200,24 @@ void FinestraEsercizio::costruisciBarra() {
     connect(FINE, &QPushButton::clicked, this, &FinestraEsercizio::esci);
 }
 
+// Every named control is scaled: those of the design table, the words, and
+// the panel's, which walks the tree's table.
 void FinestraEsercizio::registra() {
-    ridim.preparatabelle(Ripeti ? 96 : 95);
     ridim.impostaFinestra(this);
-    QWidget* singoli[] = {AVVISO,         gratifica,
-                          numeroDomanda,  riquadroRisposte,
-                          riquadroErrori, riquadroPercentuale,
-                          riquadroTempo,  Lrisposte,
-                          Lerrori,        MOSTRATEMPO,
-                          Lpercentuale,   comaiuto,
-                          mostraErrori,   VIA,
-                          FINE,           Com10,
-                          Com11};
-    int i = 1;
-    for (QWidget* w : singoli) ridim.registra(i++, w);
-    auto serie = [&](int base, Domanda d) {
-        const auto& b = risposte.serie(d);
-        for (std::size_t k = 0; k < b.size(); ++k)
-            ridim.registra(base + static_cast<int>(k) + 1, b[k]);
-    };
-    serie(17, Domanda::tipo);
-    serie(20, Domanda::parte);
-    for (int k = 1; k <= 21; ++k) ridim.registra(29 + k, Lbmostra[static_cast<std::size_t>(k)]);
-    ridim.registra(51, Lbclock);
-    ridim.registra(52, barra);
-    ridim.registra(53, segnoPercento);
-    serie(53, Domanda::tipo); // the adjective-kind buttons stand twice
-    serie(56, Domanda::numero);
-    serie(58, Domanda::genere);
-    for (int k = 1; k <= 10; ++k) ridim.registra(60 + k, risposte.traccia(k));
-    serie(70, Domanda::grado);
-    serie(73, Domanda::comparativo);
-    serie(76, Domanda::superlativo);
-    serie(79, Domanda::persona);
-    serie(82, Domanda::numerale);
-    serie(88, Domanda::determinativo);
-    ridim.registra(95, Lbmostra[22]);
-    if (Ripeti) ridim.registra(96, Ripeti);
+    ridim.registraTutti();
 }
 
-// Before the registry records the fonts, so that scaling keeps the larger sizes.
+Ingombri FinestraEsercizio::ingombri() const {
+    Ingombri i;
+    for (const QPushButton* b : {Com10, Com11, Ripeti})
+        if (b) i.colonna.push_back(b);
+    for (const QPushButton* b : risposte.tutti()) i.colonna.push_back(b);
+    i.sopra = AVVISO;
+    i.sotto = {gratifica, VIA, barra};
+    return i;
+}
+
+// Before the design table records the fonts, so that scaling keeps the larger sizes.
 void FinestraEsercizio::aspettoLeggibile() {
     rossoParola = colore(leggibile::rosso);
     // The words in a plain legible face, as large as the design's line height
@@ -255,10 +233,9 @@ void FinestraEsercizio::aspettoLeggibile() {
         l->setFont(f);
         l->setProperty("senzaMaiuscole", true);
     }
-    for (int q = 0; q < numDomande; ++q)
-        for (QPushButton* b : risposte.serie(static_cast<Domanda>(q))) leggibile::applica(b);
+    for (QPushButton* b : risposte.tutti()) leggibile::applica(b);
     for (QPushButton* b : {Com10, Com11}) leggibile::applica(b);
-    for (int i = 1; i <= 10; ++i) leggibile::applica(risposte.traccia(i));
+    for (int i = 1; i <= etichetteTraccia; ++i) leggibile::applica(risposte.traccia(i));
     for (QWidget* w : {static_cast<QWidget*>(AVVISO), static_cast<QWidget*>(gratifica),
                        static_cast<QWidget*>(VIA), static_cast<QWidget*>(FINE)})
         leggibile::applica(w, 1);
@@ -284,8 +261,8 @@ void FinestraEsercizio::colora(QLabel* l, const QColor& c) {
 }
 
 QLabel* FinestraEsercizio::parola(int i) const {
-    VERIFICA(i >= 1 && i <= 22);
-    return Lbmostra[static_cast<std::size_t>(std::clamp(i, 1, 22))];
+    VERIFICA(i >= 1 && i <= maxCelle);
+    return Lbmostra[static_cast<std::size_t>(std::clamp(i, 1, maxCelle))];
 }
 
 void FinestraEsercizio::pannello(bool abilitato) {
@@ -319,12 +296,12 @@ void FinestraEsercizio::estraiFrase() {
         servizi.audio.suona(Suono::conga);
         for (QPushButton* b : risposte.serie(Domanda::parte)) b->setEnabled(false);
     }
-    for (int i = 1; i <= 22; ++i) {
+    for (int i = 1; i <= maxCelle; ++i) {
         parola(i)->hide();
         colora(parola(i), colore(verdeScuro));
     }
     numeroDomanda->setText(QString::number(x.nfrase));
-    for (int i = 1; i <= 22; ++i) {
+    for (int i = 1; i <= maxCelle; ++i) {
         QLabel* l = parola(i);
         l->setText(QString::fromStdString(stato.frasi.testo(x.nfrase, i)));
         l->show();
@@ -436,13 +413,13 @@ bool FinestraEsercizio::segnala(const Sessione::Esito& e, const QString& bravo) 
 }
 
 void FinestraEsercizio::scriviTraccia(const Sessione::Esito& e) {
-    risposte.scrivi(std::clamp(e.etichettaTraccia, 1, 10), e.traccia, e.colore);
+    risposte.scrivi(std::clamp(e.etichettaTraccia, 1, etichetteTraccia), e.traccia, e.colore);
 }
 
 void FinestraEsercizio::dopoParola(const Sessione::Esito& e) {
     const QColor normale = palette().color(QPalette::ButtonText);
     if (!e.parolaPerParola)
-        for (int i = 1; i <= 22; ++i) colora(parola(i), normale);
+        for (int i = 1; i <= maxCelle; ++i) colora(parola(i), normale);
     if (e.dopo == Sessione::Dopo::fraseCompletata) {
         completaFrase();
         return;
@@ -476,7 +453,7 @@ void FinestraEsercizio::leggiDomanda(std::string_view domanda, std::vector<std::
 
 std::string FinestraEsercizio::fraseDetta() const {
     std::vector<std::string> celle;
-    for (int i = 1; i <= 22; ++i) celle.push_back(stato.frasi.testo(stato.nfrase, i));
+    for (int i = 1; i <= maxCelle; ++i) celle.push_back(stato.frasi.testo(stato.nfrase, i));
     return Parlato::frase(celle);
 }
 

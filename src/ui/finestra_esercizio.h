@@ -7,6 +7,7 @@
 #include "ui/adatta_finestra.h"
 #include "ui/finestre.h"
 #include "ui/pannello.h"
+#include "ui/posto.h"
 
 #include <QColor>
 #include <QWidget>
@@ -52,6 +53,8 @@ public:
     bool flash(const QString& messaggio);
 
     const AdattaFinestra& scala() const { return ridim; }
+    // What the error log keeps clear of when it opens beside this window.
+    Ingombri ingombri() const;
     // The run, for the windows that show its results.
     Sessione& corsa() { return sessione; }
     // The captions of the part-of-speech buttons 1..9, then of the variable
@@ -128,6 +131,6 @@ private:
     PannelloDomande risposte{this};
     QPushButton* Com10 = nullptr;
     QPushButton* Com11 = nullptr;
-    std::array<QLabel*, 23> Lbmostra{}; // 1..22
+    std::array<QLabel*, maxCelle + 1> Lbmostra{}; // 1..maxCelle
     QTimer* Timer1 = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "config.h"
 
+#include "ui/aspetto.h"
 #include "ui/avvisofrasi.h"
 #include "ui/geometria.h"
 #include "ui/pulsante.h"
@@ -14,18 +15,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
-#include <cmath>
 
 namespace {
 
-const QString serif = QStringLiteral("Bookman Old Style");
-const QString sansSerif = QStringLiteral("MS Sans Serif");
 constexpr Rgb giallo{255, 255, 0};
 // The teacher's lines at the foot: quieter than the yellow of the pupil's
 // text, still 5.2:1 on the window's blue.
 constexpr Rgb chiaro{230, 234, 255};
-constexpr int largDisegno = 11880;
-constexpr int altDisegno = 8535;
 
 constexpr Figura disegno[] = {
     {"Label2", {4350, 690, 3345, 660}, 28, false, giallo},
@@ -41,7 +37,6 @@ constexpr Figura disegno[] = {
     {"FrasiInUso", {240, 7725, 9000, 315}, 11, false, chiaro},
     {"AvvisoFrasi", {240, 8085, 9000, 315}, 11, false, chiaro},
     {"AltreFrasi", {9600, 7770, 2040, 540}, 11, false, chiaro, Rgb{44, 60, 172}},
-    // Outside the scaling registry, placed by collocaOpzioni.
     {"Voce", {1920, 4650, 4000, 450}, 14, true, giallo},
     {"Leggibile", {6915, 4650, 4000, 450}, 14, true, giallo},
     {"AvvisoVoce", {1920, 5130, 8000, 420}, 11, false, Rgb{255, 255, 255}},
@@ -49,7 +44,7 @@ constexpr Figura disegno[] = {
 constexpr QSize areaDisegno(11880, 8535);
 
 QLabel* testo(QWidget* padre, const char* nome, const QString& t) {
-    return etichetta(padre, riga(disegno, nome), serif, t, QFont::Serif);
+    return etichetta(padre, riga(disegno, nome), bookman, t, QFont::Serif);
 }
 
 // A title sizes itself to its text.
@@ -84,20 +79,17 @@ FinestraIniziale::FinestraIniziale(StatoCorsa& run, Servizi seams,
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Form1"));
     resize(pixel(areaDisegno.width()), pixel(areaDisegno.height()));
-    coloreSfondo(this, QColor(60, 80, 219));
+    coloreSfondo(this, colore(sfondoIniziale));
 
-    QLabel* Label2 = titolo(this, "Label2", QStringLiteral("Gli aggettivi"));
+    titolo(this, "Label2", QStringLiteral("Gli aggettivi"));
     QLabel* Label5 = testo(this, "Label5",
                            QStringLiteral("Scegli se desideri fare un'analisi comprendente tutte "
                                           "le parti del discorso o solo gli aggettivi."));
     Label5->setWordWrap(true);
-    QLabel* Label1 = titolo(this, "Label1", QStringLiteral("Esercizi di analisi grammaticale"));
-    QLabel* Label6 =
-        titolo(this, "Label6", QStringLiteral("Aggettivi: un programma libero per la scuola"));
-    QLabel* Label4 =
-        titolo(this, "Label4", QStringLiteral("scritto dal gruppo di sviluppo di Aggettivi"));
-    QLabel* Label3 =
-        titolo(this, "Label3", QStringLiteral("versione " AGGETTIVI_VERSIONE ", dicembre 2026"));
+    titolo(this, "Label1", QStringLiteral("Esercizi di analisi grammaticale"));
+    titolo(this, "Label6", QStringLiteral("Aggettivi: un programma libero per la scuola"));
+    titolo(this, "Label4", QStringLiteral("scritto dal gruppo di sviluppo di Aggettivi"));
+    titolo(this, "Label3", QStringLiteral("versione " AGGETTIVI_VERSIONE ", dicembre 2026"));
 
     auto* Command1 =
         pulsante(this, riga(disegno, "Command1"), sansSerif, QStringLiteral("analisi completa"));
@@ -107,8 +99,8 @@ FinestraIniziale::FinestraIniziale(StatoCorsa& run, Servizi seams,
     connect(Command2, &QPushButton::clicked, this, &FinestraIniziale::scegliSoloAggettivi);
 
     inUso = testo(this, "FrasiInUso", QString());
-    altre = pulsante(this, riga(disegno, "AltreFrasi"), serif, QStringLiteral("Altre frasi…"));
-    altre->setFont(carattere(serif, riga(disegno, "AltreFrasi").punti, false, QFont::Serif));
+    altre = pulsante(this, riga(disegno, "AltreFrasi"), bookman, QStringLiteral("Altre frasi…"));
+    altre->setFont(carattere(bookman, riga(disegno, "AltreFrasi").punti, false, QFont::Serif));
     altre->setToolTip(QStringLiteral("Per l'insegnante: scegli i file di frasi da usare"));
     altre->setFocusPolicy(Qt::NoFocus); // the pupil's keys stay on the two buttons
     connect(altre, &QPushButton::clicked, this, &FinestraIniziale::scegliAltreFrasi);
@@ -129,13 +121,10 @@ FinestraIniziale::FinestraIniziale(StatoCorsa& run, Servizi seams,
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &FinestraIniziale::apriPerTempo);
 
-    // On load: scaling tables, then the first sounds.
-    ridim.preparatabelle(8);
+    // On load: the design table, then the first sounds.
     ridim.impostaFinestra(this);
-    QWidget* registro[] = {Label1, Label2, Label5, Label4, Label6, Label3, Command1, Command2};
-    for (int i = 0; i < 8; ++i) ridim.registra(i + 1, registro[i]);
+    ridim.registraTutti();
     ridim.adattaschermo();
-    collocaPiede();
     servizi.audio.suona(Suono::conga);
     Timer1->start(10000);
 }
@@ -164,30 +153,6 @@ void FinestraIniziale::mousePressEvent(QMouseEvent* e) {
 void FinestraIniziale::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     ridim.ridimensiona();
-    collocaOpzioni();
-    collocaPiede();
-}
-
-// The foot is not in the registry (that holds the design's eight controls):
-// it is scaled here the same way, place and font.
-void FinestraIniziale::collocaPiede() {
-    const double rx = width() / double(pixel(largDisegno));
-    const double ry = height() / double(pixel(altDisegno));
-    auto colloca = [&](QWidget* w, const char* nome) {
-        if (!w) return;
-        const Figura& f = riga(disegno, nome);
-        const QRect g = pixel(f.g);
-        w->setGeometry(
-            QRect(QPoint(int(std::lround(g.left() * rx)), int(std::lround(g.top() * ry))),
-                  QPoint(int(std::lround((g.right() + 1) * rx)) - 1,
-                         int(std::lround((g.bottom() + 1) * ry)) - 1)));
-        QFont c = w->font();
-        c.setPointSizeF(std::max(1.0, f.punti * ry));
-        w->setFont(c);
-    };
-    colloca(inUso, "FrasiInUso");
-    colloca(avviso, "AvvisoFrasi");
-    colloca(altre, "AltreFrasi");
 }
 
 void FinestraIniziale::mostraFrasi(const FrasiInUso& f) {
@@ -199,7 +164,7 @@ void FinestraIniziale::mostraFrasi(const FrasiInUso& f) {
     }
     if (!avviso) {
         avviso = new AvvisoFrasi(this, f.scartate, f.problemi);
-        applica(avviso, riga(disegno, "AvvisoFrasi"), serif, QFont::Serif);
+        applica(avviso, riga(disegno, "AvvisoFrasi"), bookman, QFont::Serif);
         QFont c = avviso->font();
         c.setUnderline(true);
         avviso->setFont(c);
@@ -207,7 +172,8 @@ void FinestraIniziale::mostraFrasi(const FrasiInUso& f) {
             sospendi();
             connect(elenco, &QObject::destroyed, this, &FinestraIniziale::riprendi);
         });
-        collocaPiede();
+        ridim.registra(avviso);
+        ridim.ridimensiona();
     } else {
         avviso->imposta(f.scartate, f.problemi);
     }
@@ -254,22 +220,6 @@ void FinestraIniziale::dropEvent(QDropEvent* e) {
     }
     if (trascina) riprendi();
     trascina = false;
-}
-
-// The toggles are not in the design's registry; they follow the window the same way.
-void FinestraIniziale::collocaOpzioni() {
-    const double rx = double(width()) / pixel(areaDisegno.width());
-    const double ry = double(height()) / pixel(areaDisegno.height());
-    for (QWidget* w : {static_cast<QWidget*>(Voce), static_cast<QWidget*>(Leggibile),
-                       static_cast<QWidget*>(AvvisoVoce)}) {
-        const Figura& f = riga(disegno, w->objectName().toStdString());
-        const QRect r = pixel(f.g);
-        w->setGeometry(qRound(r.x() * rx), qRound(r.y() * ry), qRound(r.width() * rx),
-                       qRound(r.height() * ry));
-        QFont c = w->font();
-        c.setPointSizeF(std::max(1.0, f.punti * ry));
-        w->setFont(c);
-    }
 }
 
 void FinestraIniziale::impostaOpzioni(bool voce, bool leggibile) {

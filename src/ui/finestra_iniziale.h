@@ -69,9 +69,7 @@ protected:
 private:
     void apri();
     void usa(const QStringList& file);
-    void collocaPiede();
     void opzioneCambiata();
-    void collocaOpzioni();
 
     Sessione sessione;
     Servizi servizi;

@@ -1,6 +1,7 @@
 #include "ui/finestra_risultato.h"
 
 #include "core/statistiche.h"
+#include "ui/aspetto.h"
 #include "ui/etichetta.h"
 #include "ui/forme.h"
 #include "ui/geometria.h"
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString arial = QStringLiteral("Arial");
 
 constexpr Rgb rosso{255, 0, 0};
 
@@ -52,7 +51,7 @@ FinestraRisultato::FinestraRisultato(Sessione& run, Servizi seams, QWidget* owne
     setObjectName(QStringLiteral("classificaform"));
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(pixel(7665), pixel(6690));
-    coloreSfondo(this, QColor(192, 192, 192));
+    coloreSfondo(this, colore(sfondoRisultato));
 
     // First, so that it stays behind.
     applica(new Cornice(this, QColor(0, 0, 255)), figura("Shape1"), arial);
@@ -76,7 +75,7 @@ FinestraRisultato::FinestraRisultato(Sessione& run, Servizi seams, QWidget* owne
         nome->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         coloreSfondo(nome, colore(lv->colore));
         coloreTesto(nome, Qt::black);
-        for (int i = 1; i <= 10; ++i) {
+        for (int i = 1; i <= puntiClassifica; ++i) {
             auto* c = new Cerchio(this);
             c->setObjectName(nomeElemento(QString::fromLatin1(riga.punti), i));
             c->setGeometry(pixel(Twips{4500 + 225 * (i - 1), riga.sopraPunti, 195, 195}));
@@ -100,7 +99,8 @@ void FinestraRisultato::mostraEsito(bool nuovoRecord) {
     }
     for (std::size_t r = 0; r < 5; ++r) {
         const int n = sessione.serie(righe[r].livello);
-        for (int i = 1; i <= 10; ++i) punti[r][static_cast<std::size_t>(i - 1)]->setVisible(i <= n);
+        for (int i = 1; i <= puntiClassifica; ++i)
+            punti[r][static_cast<std::size_t>(i - 1)]->setVisible(i <= n);
     }
     LbNuovoRecord->clear();
     if (nuovoRecord) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sessione.h"
+#include "core/statistiche.h"
 #include "ui/finestre.h"
 
 #include <QDialog>
@@ -30,5 +31,5 @@ private:
     QLabel* LbNuovoRecord = nullptr;
     QLabel* LbTrecord = nullptr;
     QPushButton* Command1 = nullptr;
-    std::array<std::array<Cerchio*, 10>, 5> punti{}; // [row, best level first][dot]
+    std::array<std::array<Cerchio*, puntiClassifica>, 5> punti{}; // [row, best level first][dot]
 };

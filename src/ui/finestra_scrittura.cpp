@@ -3,6 +3,7 @@
 #include "core/formato.h"
 #include "core/nuovafrase.h"
 #include "core/parlato.h"
+#include "ui/aspetto.h"
 #include "ui/esiti.h"
 #include "ui/finestra_esercizio.h"
 #include "ui/geometria.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString arial = QStringLiteral("Arial");
 constexpr Rgb rosso{255, 0, 0};
 constexpr Rgb verdeScuro{0, 64, 0};
 constexpr Rgb nero{0, 0, 0};
@@ -82,12 +82,8 @@ FinestraScrittura::FinestraScrittura(QString file, Servizi seams, Archivio& dove
     : QWidget(parent), destinazione(std::move(file)), servizi(seams), archivio(dove) {
     costruisci();
     // Scaled to the screen as the exercise window is: every named control.
-    const auto controlli = findChildren<QWidget*>();
-    ridim.preparatabelle(static_cast<int>(controlli.size()));
     ridim.impostaFinestra(this);
-    int i = 0;
-    for (QWidget* w : controlli)
-        if (!w->objectName().isEmpty()) ridim.registra(++i, w);
+    ridim.registraTutti();
     ridim.adattaschermo();
     aggiorna();
 }
@@ -111,7 +107,7 @@ void FinestraScrittura::costruisci() {
     setObjectName(QStringLiteral("FormScrivi"));
     setWindowTitle(QStringLiteral("Scrivi nuove frasi"));
     resize(pixel(areaDisegno.width()), pixel(areaDisegno.height()));
-    coloreSfondo(this, QColor(145, 198, 145));
+    coloreSfondo(this, colore(sfondoEsercizio));
 
     // A click on any button gives the keys back to the window: the digits
     // answer again, and the text box left applies what it holds.

@@ -2,6 +2,7 @@
 
 #include "core/verifica.h"
 
+#include "ui/aspetto.h"
 #include "ui/etichetta.h"
 #include "ui/pulsante.h"
 
@@ -49,7 +50,7 @@ constexpr Larghezza larghezze[] = {
 // Style is a wide face, estimated a tenth wider than Arial.
 double larghezzaDisegno(const QString& famiglia, bool grassetto) {
     const double arial = grassetto ? 0.606 : 0.577;
-    if (famiglia == QLatin1String("Bookman Old Style")) return arial * 1.1;
+    if (famiglia == bookman) return arial * 1.1;
     return arial;
 }
 

@@ -9,13 +9,9 @@
 #include <string_view>
 
 #include "core/rgb.h"
+#include "core/twips.h"
 
 class QWidget;
-
-// Design geometry in twips (1/1440 inch), as the windows were drawn.
-struct Twips {
-    int left, top, width, height;
-};
 
 // One row of a window's design table: a control's name, place, font and colours.
 struct Figura {

@@ -1,6 +1,7 @@
 #include "ui/pannello.h"
 
 #include "core/verifica.h"
+#include "ui/aspetto.h"
 #include "ui/etichetta.h"
 #include "ui/geometria.h"
 #include "ui/pulsante.h"
@@ -10,41 +11,11 @@
 
 namespace {
 
-const QString arial = QStringLiteral("Arial");
-
-constexpr Twips geometriaVariabile{5055, 480, 2490, 3240};
-constexpr Twips geometriaInvariabile{5055, 3735, 2490, 3270};
-constexpr int sopraTraccia[10] = {435, 1125, 1830, 2520, 3210, 3915, 4620, 5280, 5940, 6420};
-
-// Design geometry of the answer buttons, by question and Index.
-Twips geometriaBottone(Domanda d, int i) {
-    const int k = i - 1;
-    switch (d) {
-    case Domanda::parte:
-        if (i == 1) return {5160, 600, 2100, 645};
-        if (i <= 5) return {5160, 1200 + 600 * (i - 2), 2100, 600};
-        return {5175, std::array{3705, 4440, 5160, 5880}[static_cast<std::size_t>(i - 6)], 2100,
-                800};
-    case Domanda::tipo:
-        return {5160, 600 + 600 * k, 2100, 645};
-    case Domanda::grado:
-        return {5160, 480 + 720 * k, 2055, 705};
-    case Domanda::comparativo: // majority on top
-        return {5160, std::array{1200, 1920, 480}[static_cast<std::size_t>(k)], 2055, 690};
-    case Domanda::superlativo:
-        return {5160, 480 + 720 * k, 2055, 720};
-    case Domanda::determinativo:
-        if (i <= 4) return {5160, 480 + 720 * k, 2055, 705};
-        return {5175, i == 5 ? 3330 : 3915, 2055, 585};
-    case Domanda::numerale:
-        return {5280, 480 + 720 * k, 1935, 855};
-    case Domanda::persona:
-        return {5160, 480 + 600 * k, 2055, i == 3 ? 585 : 600};
-    case Domanda::genere:
-    case Domanda::numero:
-        return {5160, 480 + 720 * k, 2100, 765};
-    }
-    return {};
+// The trail's column, top to bottom.
+constexpr int sopraTraccia[etichetteTraccia] = {435,  1125, 1830, 2520, 3210,
+                                                3915, 4620, 5280, 5940, 6420};
+constexpr Twips postoTraccia(int i) {
+    return {10200, sopraTraccia[i - 1], 2175, 705};
 }
 
 // Answers come from clicks and the digit keys, never from a focused button.
@@ -59,35 +30,38 @@ Pulsante* bottoneRisposta(QWidget* padre, const QString& nome, std::string_view 
 
 } // namespace
 
+PannelloDomande::PannelloDomande(QWidget* padre, Albero a)
+    : finestra(padre), albero(a), bottoni(a.size()) {}
+
 void PannelloDomande::costruisciBottoni(std::function<void(Domanda, int)> premuto) {
     const QFont grande = carattere(arial, 14, true);
     Com10 = bottoneRisposta(finestra, QStringLiteral("Com10"), variabile.didascalia,
-                            geometriaVariabile, grande, variabile.colore);
+                            variabile.posto, grande, variabile.colore);
     Com11 = bottoneRisposta(finestra, QStringLiteral("Com11"), invariabile.didascalia,
-                            geometriaInvariabile, grande, invariabile.colore);
+                            invariabile.posto, grande, invariabile.colore);
 
     const QFont f = carattere(arial, 10, true);
-    for (int q = 0; q < numDomande; ++q) {
+    for (std::size_t q = 0; q < albero.size(); ++q) {
         const auto d = static_cast<Domanda>(q);
-        const DescrizioneDomanda& desc = domanda(d);
+        const DescrizioneDomanda& desc = albero[q];
         for (int i = 1; i <= static_cast<int>(desc.bottoni.size()); ++i) {
             const Bottone& b = desc.bottoni[static_cast<std::size_t>(i - 1)];
             QPushButton* p = bottoneRisposta(finestra, nomeElemento(qs(desc.nome), i), b.didascalia,
-                                             geometriaBottone(d, i), f, b.colore);
+                                             b.posto, f, b.colore);
             p->hide();
             QObject::connect(p, &QPushButton::clicked, finestra,
                              [premuto, d, i] { premuto(d, i); });
-            bottoni[static_cast<std::size_t>(q)].push_back(p);
+            bottoni[q].push_back(p);
         }
     }
 }
 
 void PannelloDomande::costruisciTraccia() {
     const QFont f = carattere(arial, 12, true);
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= etichetteTraccia; ++i) {
         auto* l = new EtichettaAdattata(finestra);
         l->setObjectName(nomeElemento(QStringLiteral("display"), i));
-        l->setGeometry(pixel(Twips{10200, sopraTraccia[i - 1], 2175, 705}));
+        l->setGeometry(pixel(postoTraccia(i)));
         l->setFont(f);
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
@@ -105,12 +79,20 @@ QPushButton* PannelloDomande::bottone(Domanda d, int indice) const {
 }
 
 const std::vector<QPushButton*>& PannelloDomande::serie(Domanda d) const {
-    return bottoni[static_cast<std::size_t>(d)];
+    const auto q = static_cast<std::size_t>(d);
+    VERIFICA(q < bottoni.size());
+    return bottoni[std::min(q, bottoni.size() - 1)];
+}
+
+std::vector<QPushButton*> PannelloDomande::tutti() const {
+    std::vector<QPushButton*> v;
+    for (const auto& s : bottoni) v.insert(v.end(), s.begin(), s.end());
+    return v;
 }
 
 QLabel* PannelloDomande::traccia(int i) const {
-    VERIFICA(i >= 1 && i <= 10);
-    return display[static_cast<std::size_t>(std::clamp(i, 1, 10))];
+    VERIFICA(i >= 1 && i <= etichetteTraccia);
+    return display[static_cast<std::size_t>(std::clamp(i, 1, etichetteTraccia))];
 }
 
 void PannelloDomande::mostra(Domanda d, bool visibile) {
@@ -118,13 +100,10 @@ void PannelloDomande::mostra(Domanda d, bool visibile) {
 }
 
 void PannelloDomande::azzera() {
-    for (Domanda d : {Domanda::genere, Domanda::numero, Domanda::tipo, Domanda::grado,
-                      Domanda::comparativo, Domanda::superlativo, Domanda::persona,
-                      Domanda::numerale, Domanda::determinativo, Domanda::parte})
-        mostra(d, false);
+    for (QPushButton* b : tutti()) b->hide();
     Com10->show();
     Com11->show();
-    for (int i = 1; i <= 10; ++i) traccia(i)->hide();
+    for (int i = 1; i <= etichetteTraccia; ++i) traccia(i)->hide();
 }
 
 void PannelloDomande::scrivi(int i, std::string_view testo, Rgb c) {

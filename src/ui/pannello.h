@@ -15,11 +15,11 @@ class QWidget;
 
 // The answer column and the trail of the exercise window, as the drill and
 // the sentence-writing window both show them: the first question's two
-// buttons, every question's buttons with the tree's captions and colours at
-// their design places, and the trail labels display(1..10).
+// buttons, and every question's buttons built by walking the tree's table
+// (names, captions, colours, places), and the trail labels display(1..10).
 class PannelloDomande {
 public:
-    explicit PannelloDomande(QWidget* padre) : finestra(padre) {}
+    explicit PannelloDomande(QWidget* padre, Albero albero = tutteLeDomande());
 
     // The buttons, hidden but for the first question's two; `premuto` is
     // called with the question and the Index of an answer button.
@@ -32,7 +32,9 @@ public:
     QPushButton* Com11 = nullptr;
     QPushButton* bottone(Domanda d, int indice) const;
     const std::vector<QPushButton*>& serie(Domanda d) const;
-    QLabel* traccia(int i) const; // display(i), 1..10
+    // Every question's buttons, in the table's order (not the first question's two).
+    std::vector<QPushButton*> tutti() const;
+    QLabel* traccia(int i) const; // display(i), 1..etichetteTraccia
 
     void mostra(Domanda d, bool visibile);
     // Every answer button hidden but the first question's two; the trail hidden.
@@ -47,6 +49,7 @@ public:
 
 private:
     QWidget* finestra;
-    std::array<std::vector<QPushButton*>, numDomande> bottoni; // [question][Index - 1]
-    std::array<QLabel*, 11> display{};                         // 1..10
+    Albero albero;
+    std::vector<std::vector<QPushButton*>> bottoni;      // [question][Index - 1]
+    std::array<QLabel*, etichetteTraccia + 1> display{}; // 1..etichetteTraccia
 };

@@ -1,6 +1,7 @@
 #include "ui/posto.h"
 
-#include <QPushButton>
+#include "ui/adatta_finestra.h"
+
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -28,9 +29,6 @@ Posto postoNelLibero(QSize finestra, QMargins cornice, QRect libero) {
 
 namespace {
 
-const char* const disegnoGeometria = "aggettiviGeometriaDisegno";
-const char* const disegnoPunti = "aggettiviPuntiDisegno";
-
 // The rectangle of `w` on the screen.
 QRect globale(const QWidget* w) {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
@@ -38,55 +36,23 @@ QRect globale(const QWidget* w) {
 
 } // namespace
 
-void scalaFinestra(QWidget* finestra, double fattore) {
-    if (!finestra->property(disegnoGeometria).isValid())
-        finestra->setProperty(disegnoGeometria, QRect(QPoint(), finestra->size()));
-    const QSize misura = finestra->property(disegnoGeometria).toRect().size();
-    for (QWidget* c : finestra->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (c->isWindow()) continue;
-        if (!c->property(disegnoGeometria).isValid()) {
-            c->setProperty(disegnoGeometria, c->geometry());
-            c->setProperty(disegnoPunti, c->font().pointSizeF());
-        }
-        const QRect g = c->property(disegnoGeometria).toRect();
-        auto s = [fattore](int v) { return static_cast<int>(std::lround(v * fattore)); };
-        // Edges, not sizes, so that flush controls stay flush.
-        c->setGeometry(QRect(QPoint(s(g.left()), s(g.top())),
-                             QPoint(s(g.left() + g.width()) - 1, s(g.top() + g.height()) - 1)));
-        if (const double punti = c->property(disegnoPunti).toDouble(); punti > 0) {
-            QFont f = c->font();
-            f.setPointSizeF(std::max(1.0, punti * fattore));
-            c->setFont(f);
-        }
-    }
-    finestra->setFixedSize(static_cast<int>(std::floor(misura.width() * fattore)),
-                           static_cast<int>(std::floor(misura.height() * fattore)));
-}
-
-void accanto(QWidget* finestra, QWidget* esercizio) {
+void accanto(QWidget* finestra, AdattaFinestra& disegno, const QWidget* esercizio,
+             const Ingombri& ingombri) {
     if (!finestra || !esercizio) return;
-    auto trova = [esercizio](const QString& nome) { return esercizio->findChild<QWidget*>(nome); };
     // The answer column: the right edge of every answer button.
     int sinistra = 0;
-    for (QPushButton* b : esercizio->findChildren<QPushButton*>()) {
-        const QString n = b->objectName();
-        if (n == QLatin1String("VIA") || n == QLatin1String("FINE") ||
-            n == QLatin1String("Command8") || n == QLatin1String("comaiuto") ||
-            b->parentWidget() != esercizio)
-            continue;
-        sinistra = std::max(sinistra, globale(b).right() + 1);
-    }
+    for (const QWidget* b : ingombri.colonna)
+        if (b) sinistra = std::max(sinistra, globale(b).right() + 1);
     // Over the trail, which the pupil can do without for a while, up to the
     // window's edge.
     const int destra = globale(esercizio).right() + 1;
     int sopra = globale(esercizio).top();
-    if (QWidget* a = trova(QStringLiteral("AVVISO"))) sopra = globale(a).bottom() + 1;
+    if (ingombri.sopra) sopra = globale(ingombri.sopra).bottom() + 1;
     // Above the feedback text, which stands under the trail's top half, and
     // above VIA and the bar.
     int sotto = globale(esercizio).bottom() + 1;
-    for (const char* nome : {"gratifica", "VIA", "Frame5"})
-        if (QWidget* w = trova(QString::fromLatin1(nome)))
-            sotto = std::min(sotto, globale(w).top());
+    for (const QWidget* w : ingombri.sotto)
+        if (w) sotto = std::min(sotto, globale(w).top());
     // Flush with the notice and the window's edge, so that no sliver of the
     // trail peeks out; apart from the answers and the feedback.
     const int margine = std::max(1, esercizio->width() / 160);
@@ -104,9 +70,8 @@ void accanto(QWidget* finestra, QWidget* esercizio) {
     const QRect fuori = esercizio->frameGeometry(), dentro = esercizio->geometry();
     const QMargins cornice(dentro.left() - fuori.left(), dentro.top() - fuori.top(),
                            fuori.right() - dentro.right(), fuori.bottom() - dentro.bottom());
-    if (!finestra->property(disegnoGeometria).isValid()) scalaFinestra(finestra, 1);
-    const QSize disegno = finestra->property(disegnoGeometria).toRect().size();
-    const Posto p = postoNelLibero(disegno, cornice, libero);
-    scalaFinestra(finestra, p.scala);
+    if (disegno.disegno().isEmpty()) disegno.fissa(1);
+    const Posto p = postoNelLibero(disegno.disegno(), cornice, libero);
+    disegno.fissa(p.scala);
     finestra->move(p.cornice.topLeft());
 }

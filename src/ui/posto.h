@@ -3,7 +3,9 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <vector>
 
+class AdattaFinestra;
 class QWidget;
 
 // Where a window of `cornice` frame margins and `finestra` client size goes
@@ -16,12 +18,17 @@ struct Posto {
 };
 Posto postoNelLibero(QSize finestra, QMargins cornice, QRect libero);
 
-// Opens the error log right of the exercise window's answer column, below the
-// notice and above the feedback text, on the screen, scaled to that room. The
-// answer buttons, the words, the feedback text and VIA stay uncovered; the
-// trail does not.
-void accanto(QWidget* finestra, QWidget* esercizio);
+// What a window opened beside the exercise window keeps clear of: the
+// exercise window says which of its controls these are.
+struct Ingombri {
+    std::vector<const QWidget*> colonna; // it opens right of them (the answer buttons)
+    const QWidget* sopra = nullptr;      // and below this (the notice)
+    std::vector<const QWidget*> sotto;   // and above them (the feedback text, VIA, the bar)
+};
 
-// Scales a fixed-size window and its controls (geometry and font) by
-// `fattore` from their design values, which are recorded on the first call.
-void scalaFinestra(QWidget* finestra, double fattore);
+// Opens the error log right of the exercise window's answer column, below the
+// notice and above the feedback text, on the screen, scaled to that room
+// through its design table `disegno`. The answer buttons, the words, the
+// feedback text and VIA stay uncovered; the trail does not.
+void accanto(QWidget* finestra, AdattaFinestra& disegno, const QWidget* esercizio,
+             const Ingombri& ingombri);

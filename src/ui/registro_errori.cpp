@@ -1,5 +1,6 @@
 #include "ui/registro_errori.h"
 
+#include "ui/aspetto.h"
 #include "ui/etichetta.h"
 #include "ui/finestra_risultato.h"
 #include "ui/geometria.h"
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString sansSerif = QStringLiteral("MS Sans Serif");
 
 // Drawn for the room right of the answer column, above the feedback text:
 // eleven rows of one line each, then the two buttons side by side. The
@@ -49,7 +48,7 @@ void unaMisura(const std::array<QLabel*, 17>& colonna, int da, int a) {
 } // namespace
 
 RegistroErrori::RegistroErrori(Sessione& run, Servizi seams, const std::array<QString, 11>& nomi,
-                               QWidget* owner)
+                               QWidget* owner, const Ingombri& ingombri)
     // A tool window of the exercise window: it stays above it while open,
     // and the exercise window stays usable.
     : QWidget(owner, Qt::Tool), sessione(run), servizi(seams) {
@@ -57,7 +56,7 @@ RegistroErrori::RegistroErrori(Sessione& run, Servizi seams, const std::array<QS
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Form2"));
     setFixedSize(pixel(areaDisegno.width()), pixel(areaDisegno.height()));
-    coloreSfondo(this, QColor(255, 192, 192));
+    coloreSfondo(this, colore(sfondoRegistro));
 
     const QFont numero = carattere(sansSerif, 13.5, true);
     const QFont parola = carattere(sansSerif, 12, true);
@@ -89,7 +88,9 @@ RegistroErrori::RegistroErrori(Sessione& run, Servizi seams, const std::array<QS
         pulsante(this, riga(disegno, "Command1"), sansSerif, QStringLiteral("CHIUDI FINESTRA"));
     connect(Command1, &QPushButton::clicked, this, &RegistroErrori::chiudi);
 
-    accanto(this, owner);
+    ridim.impostaFinestra(this);
+    ridim.registraTutti();
+    accanto(this, ridim, owner, ingombri);
     uniforma();
 }
 

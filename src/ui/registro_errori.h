@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/sessione.h"
+#include "ui/adatta_finestra.h"
 #include "ui/finestre.h"
+#include "ui/posto.h"
 
 #include <QWidget>
 #include <array>
@@ -15,9 +17,9 @@ class RegistroErrori : public QWidget {
     Q_OBJECT
 public:
     // `nomi`: the captions of the part-of-speech buttons 1..9, then of the
-    // variable and invariable buttons.
+    // variable and invariable buttons. It opens beside `owner`, clear of `ingombri`.
     RegistroErrori(Sessione& run, Servizi seams, const std::array<QString, 11>& nomi,
-                   QWidget* owner);
+                   QWidget* owner, const Ingombri& ingombri);
 
     // Copies the tally into the count labels.
     void aggiorna();
@@ -31,6 +33,7 @@ private:
 
     Sessione& sessione;
     Servizi servizi;
+    AdattaFinestra ridim;
     std::array<QLabel*, 17> RR{};       // 0..16
     std::array<QLabel*, 17> Lberrori{}; // 1..16
 };
