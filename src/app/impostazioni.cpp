@@ -135,11 +135,14 @@ void usaCartellaProgramma(const QString& cartella) {
 }
 
 QString cartellaProgramma() {
-    return provaProgramma.isEmpty() ? QCoreApplication::applicationDirPath() : provaProgramma;
+    if (!provaProgramma.isEmpty()) return provaProgramma;
+    // Before the application object (the command line's first look) it is not known.
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
 bool copiaPortatile() {
-    return QFileInfo::exists(QDir(cartellaProgramma()).filePath(nomePortatile));
+    const QString programma = cartellaProgramma();
+    return !programma.isEmpty() && QFileInfo::exists(QDir(programma).filePath(nomePortatile));
 }
 
 QString cartellaImpostazioni() {
