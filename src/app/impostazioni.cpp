@@ -63,18 +63,16 @@ QString leggiImpostazioni(const QString& nome, QByteArray& dati, bool& presente)
     using sistema::Tipo;
     presente = false;
     sistema::Stato s;
+    const QString vietato = QStringLiteral("non si può leggere: non hai il permesso");
     if (!sistema::stato(nome, s)) {
-        if (errno == ENOENT) return {};
+        if (errno == ENOENT || errno == ENOTDIR) return {};
         presente = true;
-        return errno == EACCES ? QStringLiteral("non hai il permesso di leggerlo")
-                               : QStringLiteral("non si apre");
+        return errno == EACCES ? vietato : QStringLiteral("non si apre");
     }
     presente = true;
     if (s.tipo != Tipo::file) return tipoNonFile(s.tipo);
     const int fd = sistema::apriInLettura(nome);
-    if (fd < 0)
-        return errno == EACCES ? QStringLiteral("non hai il permesso di leggerlo")
-                               : QStringLiteral("non si apre");
+    if (fd < 0) return errno == EACCES ? vietato : QStringLiteral("non si apre");
     const auto chiudi = qScopeGuard([fd] { sistema::chiudi(fd); });
     // Checked on what was opened: it may have been swapped since.
     if (!sistema::statoAperto(fd, s)) return QStringLiteral("non si apre");
@@ -184,8 +182,8 @@ FileIni leggiIni(const QString& nome) {
     const QString perche = leggiImpostazioni(nome, dati, f.presente);
     const QString mostrato = QDir::toNativeSeparators(nome);
     auto nonUsato = [&](const QString& p) {
-        f.problema = QStringLiteral("%1: il file di impostazioni %2: non lo uso, e il programma "
-                                    "parte come se non ci fosse")
+        f.problema = QStringLiteral("%1: il file di impostazioni %2; il programma parte come se "
+                                    "non ci fosse")
                          .arg(mostrato, p);
     };
     if (!perche.isEmpty()) {

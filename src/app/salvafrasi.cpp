@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -92,11 +93,10 @@ void togliAvanzi(const QString& cartella, const QString& preso) {
         const QFileInfo i(dir.filePath(n));
         if (i.isSymLink() || !i.isFile() || i.lastModified().toUTC() > prima) continue;
         const QString di = m.captured(1);
+        std::optional<QLockFile> altro;
         if (di != preso) {
-            QLockFile altro(dir.filePath(QLatin1Char('.') + di + QStringLiteral(".lock")));
-            if (!altro.tryLock(0)) continue; // that save may still be running
-            sistema::rimuovi(i.filePath());
-            continue;
+            altro.emplace(dir.filePath(QLatin1Char('.') + di + QStringLiteral(".lock")));
+            if (!altro->tryLock(0)) continue; // that save may still be running
         }
         sistema::rimuovi(i.filePath());
     }
