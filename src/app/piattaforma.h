@@ -22,7 +22,6 @@ struct Stato {
     std::int64_t byte = 0;
     int nomi = 1;             // hard links
     bool soloLettura = false; // protected against writing (mode 444, «Sola lettura»)
-    bool altroUtente = false; // another user's file
     // What a replacement copies (POSIX only).
     std::uint32_t proprietario = 0, gruppo = 0, modo = 0;
 };

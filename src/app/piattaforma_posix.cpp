@@ -27,7 +27,6 @@ Stato daStat(const struct stat& s) {
     r.nomi = static_cast<int>(s.st_nlink);
     // Nobody may write it: a teacher's protection, which even root should respect.
     r.soloLettura = (s.st_mode & 0222) == 0;
-    r.altroUtente = s.st_uid != geteuid();
     r.proprietario = s.st_uid;
     r.gruppo = s.st_gid;
     r.modo = s.st_mode & 07777;
