@@ -172,11 +172,13 @@ void FrasiCorsa::collega(FinestraIniziale& w) {
     if (!lettura) return;
     // The folders' threads never touch a widget: each read one queues a look
     // here, and one more look comes when the patience runs out.
-    ricevente = std::make_unique<QObject>();
     const auto guarda = [this, finestra = QPointer<FinestraIniziale>(&w)] {
         if (aggiorna(Orologio::now()) && finestra) finestra->mostraFrasi(inUso());
     };
-    lettura->avvisa(ricevente.get(), guarda);
+    // A receiver set before the old one goes.
+    auto nuovo = std::make_unique<QObject>();
+    lettura->avvisa(nuovo.get(), guarda);
+    ricevente = std::move(nuovo);
     const auto resta =
         std::chrono::duration_cast<std::chrono::milliseconds>(inizio + pazienza - Orologio::now());
     QTimer::singleShot(std::max(resta, std::chrono::milliseconds(0)) + std::chrono::milliseconds(1),
