@@ -29,9 +29,9 @@ QString cartellaDati();
 // The teacher's settings files, heaviest first.
 QStringList fileImpostazioni();
 
-// One INI file as a teacher writes it: [gruppo], chiave = valore, comments
-// after # or ;. Backslashes are kept as written (a Windows path), groups and
-// keys are told apart without regard to case.
+// One INI file as a teacher writes it: [gruppo], chiave = valore, comment
+// lines starting with # or ;. Backslashes are kept as written (a Windows
+// path); groups and keys match in any case.
 struct VoceIni {
     QString chiave; // "gruppo/chiave", lower case
     QString valore;
