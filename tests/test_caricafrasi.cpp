@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -213,7 +212,8 @@ TEST(CaricaFrasi, BadFilesOfEveryKindAreNamedAndTheGoodOnesStillLoad) {
     for (int i = 0; i < spazzatura.size(); ++i) spazzatura[i] = static_cast<char>((i * 7919) % 251);
     scrivi(percorso("binario.txt"), spazzatura);
     scrivi(percorso("grande.txt"), QByteArray(maxByteFile + 1, 'a'));
-    scrivi(percorso("latino.txt"), "frase\nperch\xE9 | Congiunzione\n" + aggettivo);
+    // Neither UTF-8 nor Windows-1252, which leaves 0x81 undefined.
+    scrivi(percorso("latino.txt"), "frase\nperch\xE9\x81 | Congiunzione\n" + aggettivo);
     scrivi(percorso("segreta.txt"), frasi(1, QStringLiteral("s")));
     QFile::setPermissions(percorso("segreta.txt"), QFileDevice::WriteOwner);
     QDir().mkdir(percorso("cartella.txt"));
@@ -345,8 +345,7 @@ TEST(CaricaFrasi, ConfiguredClassFoldersPresentMissingAndNotAnswering) {
         FrasiCorsa f(*banca, {}, classe);
         f.concludi(); // files on a disk that answers: read well within the moment
         EXPECT_EQ(banca->numeroFrasi(), 44);
-        EXPECT_EQ(f.inUso().riga,
-                  "30 frasi incluse, 2 da nuove-frasi.txt e 12 da 2B-gennaio.txt");
+        EXPECT_EQ(f.inUso().riga, "30 frasi incluse, 2 da nuove-frasi.txt e 12 da 2B-gennaio.txt");
         ASSERT_EQ(f.inUso().problemi.size(), 1);
         EXPECT_EQ(f.inUso().problemi[0],
                   lette[2].dove + QStringLiteral(": la cartella «") + assente +
@@ -497,13 +496,14 @@ TEST(RigaComando, VoiceAndLegibilityAreOnForTheRunOnlyWhenAsked) {
     EXPECT_FALSE(senza({"--leggibile"}));
 }
 
-// The user's choice over the school's default over off; the school's file is never written.
+// The user's choice over the school's default over off. The program writes
+// only its own preferenze.ini: the teacher's files keep every byte.
 TEST(Impostazioni, TheUsersChoiceOverTheSchoolsDefault) {
     QTemporaryDir dir;
     const QString utente = dir.filePath(QStringLiteral("utente"));
     const QString scuola = dir.filePath(QStringLiteral("xdg"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, utente);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, scuola);
+    qputenv("XDG_CONFIG_HOME", utente.toUtf8());
+    qputenv("XDG_CONFIG_DIRS", scuola.toUtf8());
     EXPECT_FALSE(leggiPreferenze().voce);
     EXPECT_FALSE(leggiPreferenze().leggibile);
 
@@ -513,13 +513,19 @@ TEST(Impostazioni, TheUsersChoiceOverTheSchoolsDefault) {
     EXPECT_TRUE(leggiPreferenze().voce);
     EXPECT_FALSE(leggiPreferenze().leggibile);
 
+    const QString fileUtente = utente + QStringLiteral("/aggettivi/aggettivi.conf");
+    const QByteArray mio = "# scritto a mano\n[Accessibilita]\nLeggibile = sì\n"
+                           "[frasi]\ncartelle = /srv/classe\n";
+    scrivi(fileUtente, mio);
     salvaPreferenze({false, true});
     EXPECT_FALSE(leggiPreferenze().voce);
     EXPECT_TRUE(leggiPreferenze().leggibile);
-    QFile f(fileScuola);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), predefinito);
-    EXPECT_TRUE(QFile::exists(utente + QStringLiteral("/aggettivi/aggettivi.conf")));
+    for (const auto& [nome, dati] : {std::pair{fileScuola, predefinito}, {fileUtente, mio}}) {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), dati);
+    }
+    EXPECT_TRUE(QFile::exists(utente + QStringLiteral("/aggettivi/preferenze.ini")));
 }
 
 struct Uscita {

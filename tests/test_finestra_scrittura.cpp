@@ -536,4 +536,29 @@ TEST(FinestraScrittura, TheSameSentenceIsSavedOnceAndSalvaInWritesWhereChosen) {
     EXPECT_EQ(w.domande(), 1);
 }
 
+// A file its teacher protected: «Salva in…» says so, and how to lift it; nothing changes.
+TEST(FinestraScrittura, SalvaInAProtectedFileSaysWhyAndChangesNothing) {
+    Scrittura w;
+    const QString protetto = w.dir.filePath(QStringLiteral("protetto.txt"));
+    {
+        QFile f(protetto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("# della 2B\n");
+    }
+    QFile::setPermissions(protetto, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    w.scrivi("buono");
+    classifica(w, Chiave{3, 3, 0, 0, 0, 0, 0, 0, 1, 1});
+    w.banco.modale.risposta = [&](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(protetto);
+        d.accept();
+    };
+    QTest::mouseClick(w.b("salvaIn"), Qt::LeftButton);
+    EXPECT_TRUE(
+        w.messaggio().contains(protetto + QStringLiteral("»: il file è protetto dalla scrittura")))
+        << w.messaggio().toStdString();
+    QFile f(protetto);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "# della 2B\n");
+}
+
 } // namespace

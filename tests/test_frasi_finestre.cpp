@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -279,6 +281,59 @@ TEST(FrasiDaFile, FilesChosenOnTheStartWindowAreExactlyWhatTheRunUses) {
         EXPECT_EQ(e.m.numfrasi, 2);
         gioca(e, 0);
         EXPECT_EQ(e.l("Lbmostra", 5)->text(), "più pesante ");
+    }
+}
+
+// A class folder read on its thread reaches the start window through the
+// event queue; once the run's sentences are gone, a folder read late sends
+// word to no one.
+TEST(FrasiDaFile, AClassFolderReadLateReachesTheWindowOrNoOne) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("classe")));
+    {
+        QFile f(dir.filePath(QStringLiteral("classe/2B.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(fileMaestra);
+    }
+    const QList<CartellaConfigurata> classe = {
+        {dir.filePath(QStringLiteral("classe")), QStringLiteral("aggettivi.conf:2")}};
+    for (bool chiusa : {false, true}) {
+        SCOPED_TRACE(chiusa);
+        struct Cancello {
+            std::mutex m;
+            std::condition_variable cv;
+            bool aperto = false, letta = false;
+        };
+        auto c = std::make_shared<Cancello>();
+        Avvio a;
+        auto frasi = std::make_unique<FrasiCorsa>(
+            a.m.frasi, QStringList{}, classe, [c](const QString& cartella) {
+                std::unique_lock<std::mutex> l(c->m);
+                c->cv.wait_for(l, std::chrono::seconds(10), [&] { return c->aperto; });
+                CartellaLetta r = leggiCartella(cartella);
+                c->letta = true;
+                c->cv.notify_all();
+                return r;
+            });
+        frasi->collega(*a.f);
+        const QString prima = etichetta(*a.f, "FrasiInUso")->text();
+        if (chiusa) frasi.reset();
+        {
+            std::unique_lock<std::mutex> l(c->m);
+            c->aperto = true;
+            c->cv.notify_all();
+            c->cv.wait_for(l, std::chrono::seconds(10), [&] { return c->letta; });
+        }
+        if (chiusa) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(etichetta(*a.f, "FrasiInUso")->text(), prima);
+            continue;
+        }
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return etichetta(*a.f, "FrasiInUso")->text() != prima; }, 5000));
+        EXPECT_TRUE(
+            etichetta(*a.f, "FrasiInUso")->text().endsWith(QStringLiteral(" e 2 da 2B.txt")))
+            << etichetta(*a.f, "FrasiInUso")->text().toStdString();
     }
 }
 

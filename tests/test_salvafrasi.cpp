@@ -3,6 +3,7 @@
 #include "core/formato.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -235,6 +236,69 @@ TEST(SalvaFrasi, OnlyRegularFilesAreReadOrWritten) {
         EXPECT_EQ(s.st_gid, 1234u);
         EXPECT_EQ(s.st_mode & 07777, 0640u);
     }
+}
+
+// A file its teacher protected is refused before anything is made beside
+// it, for Salva as for «Salva in…», through a link too.
+TEST(SalvaFrasi, AProtectedFileIsRefusedAndLeftAsItWas) {
+    QTemporaryDir dir;
+    const QString nome = dir.filePath(QStringLiteral("classe.txt"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    scrivi(nome, vecchio(200));
+    ASSERT_TRUE(QFile::setPermissions(nome, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+    QFile::link(nome, link);
+    ArchivioFile archivio;
+    for (const QString& n : {nome, link}) {
+        rifiutato(archivio.aggiungi(n, frase(1)), n,
+                  "il file è protetto dalla scrittura (sola lettura): per salvarci togli la "
+                  "protezione (");
+        EXPECT_EQ(leggi(nome), vecchio(200));
+        struct stat s {};
+        ASSERT_EQ(::stat(QFile::encodeName(nome).constData(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, 0444u);
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("classe.txt"), QStringLiteral("link.txt")}));
+    }
+    QFile::setPermissions(nome, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(archivio.aggiungi(nome, frase(1)).ok);
+}
+
+// What a save killed halfway left: gone at the next save beside it once it
+// is old and its save surely over; anything else stays.
+TEST(SalvaFrasi, StaleTemporaryFilesOfThisProgramAreRemovedByTheNextSave) {
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QDateTime adesso = QDateTime::currentDateTimeUtc();
+    const struct {
+        const char* nome;
+        int minuti; // age
+        bool resta;
+    } casi[] = {
+        {".classe.txt.nuovo-1a2b3c", 11, false},    {".classe.txt.nuovo-zz", 60 * 24, false},
+        {".altro.txt.nuovo-k3", 30, false}, // another file's, no save running
+        {".vivo.txt.nuovo-k4", 30, true},   // its save holds the lock
+        {".classe.txt.nuovo-1a2b3d", 5, true},      {".classe.txt.swp", 30, true},
+        {"classe.txt.nuovo-1a2b3c", 30, true},      {".classe.txt.nuovo-ABC", 30, true},
+        {".classe.txt.nuovo-1a2b3c.bak", 30, true},
+    };
+    scrivi(d.filePath(QStringLiteral("classe.txt")), vecchio(100));
+    for (const auto& c : casi) {
+        const QString n = d.filePath(QString::fromLatin1(c.nome));
+        scrivi(n, "resto");
+        QFile f(n);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(adesso.addSecs(-60 * c.minuti).toLocalTime(),
+                                  QFileDevice::FileModificationTime));
+    }
+    QLockFile vivo(d.filePath(QStringLiteral(".vivo.txt.lock")));
+    ASSERT_TRUE(vivo.tryLock(0));
+    ArchivioFile archivio;
+    ASSERT_TRUE(archivio.aggiungi(d.filePath(QStringLiteral("classe.txt")), frase(1)).ok);
+    for (const auto& c : casi)
+        EXPECT_EQ(QFile::exists(d.filePath(QString::fromLatin1(c.nome))), c.resta) << c.nome;
+    EXPECT_FALSE(QFile::exists(d.filePath(QStringLiteral(".altro.txt.lock"))));
 }
 
 } // namespace

@@ -196,6 +196,13 @@ TEST(TestiInteri, StartWindow) {
         w.show();
         w.resize(s);
         NULLA_TAGLIATO(w, dove(s));
+        // The teacher's lines, with any count of sentences left out.
+        for (int scartate : {0, 1, 12, 4321, 2000000000}) {
+            w.mostraFrasi({QStringLiteral("30 frasi incluse e 12345 da 2B-gennaio-febbraio.txt"),
+                           scartate,
+                           {QStringLiteral("x")}});
+            NULLA_TAGLIATO(w, dove(s) + " " + std::to_string(scartate) + " left out");
+        }
     }
 }
 

@@ -2,11 +2,10 @@
 
 #include <thread>
 
-// Reads the system's font configuration on the other core while the toolkit
-// starts: the first text of the first window would otherwise wait for it,
-// and an empty window, the yardstick of start-up, never reads it at all.
-// Join before the first font is looked up: both sides then share the one
-// configuration rather than reading it twice.
+// Reads the system's font configuration (fontconfig, on Linux only) on the other core while the
+// toolkit starts: the first text of the first window would otherwise wait for it, and an empty
+// window, the yardstick of start-up, never reads it at all. Join before the first font is looked
+// up: both sides then share the one configuration rather than reading it twice.
 class CaratteriInAnticipo {
 public:
     CaratteriInAnticipo();

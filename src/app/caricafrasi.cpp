@@ -1,5 +1,7 @@
 #include "app/caricafrasi.h"
 
+#include "app/impostazioni.h"
+
 #include "config.h"
 #include "core/formato.h"
 
@@ -13,18 +15,15 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
-#include <unistd.h>
 
 namespace {
 
@@ -51,8 +50,7 @@ const QString nomeNonUtf8 =
 QString causa(int e, const QString& nome) {
     switch (e) {
     case ENOENT: {
-        struct stat l {};
-        if (::lstat(QFile::encodeName(nome).constData(), &l) == 0 && S_ISLNK(l.st_mode))
+        if (QFileInfo(nome).isSymLink())
             return QStringLiteral("è un collegamento a un file che non esiste: controlla dove "
                                   "porta, o indica il file vero");
         // The command line turns bytes that are not UTF-8 into this mark.
@@ -75,12 +73,14 @@ QString causa(int e, const QString& nome) {
     }
 }
 
-QString nonNormale(mode_t m) {
-    if (S_ISDIR(m)) return QStringLiteral("è una cartella, non un file: indica un file .txt");
-    const QString tipo = S_ISFIFO(m)                ? QStringLiteral(" (una pipe)")
-                         : S_ISCHR(m) || S_ISBLK(m) ? QStringLiteral(" (un dispositivo)")
-                         : S_ISSOCK(m)              ? QStringLiteral(" (un socket)")
-                                                    : QString();
+QString nonNormale(sistema::Tipo t) {
+    using sistema::Tipo;
+    if (t == Tipo::cartella)
+        return QStringLiteral("è una cartella, non un file: indica un file .txt");
+    const QString tipo = t == Tipo::pipe          ? QStringLiteral(" (una pipe)")
+                         : t == Tipo::dispositivo ? QStringLiteral(" (un dispositivo)")
+                         : t == Tipo::socket      ? QStringLiteral(" (un socket)")
+                                                  : QString();
     return QStringLiteral("non è un file di testo ma un file speciale del sistema%1: indica un "
                           "file .txt")
         .arg(tipo);
@@ -105,46 +105,45 @@ bool utf8(const QByteArray& b) {
 
 Contenuto leggiFileFrasi(const QString& nome) {
     Contenuto c;
-    const QByteArray percorso = QFile::encodeName(nome);
+    using sistema::Tipo;
     // Refused unopened when it is plainly no file; checked again once open,
     // in case it was swapped in between. Opening never waits.
-    struct stat prima {};
-    if (::stat(percorso.constData(), &prima) != 0) {
+    sistema::Stato prima;
+    if (!sistema::stato(nome, prima)) {
         c.manca = errno == ENOENT;
         c.errore = causa(errno, nome);
         return c;
     }
-    if (!S_ISREG(prima.st_mode)) {
-        c.errore = nonNormale(prima.st_mode);
+    if (prima.tipo != Tipo::file) {
+        c.errore = nonNormale(prima.tipo);
         return c;
     }
-    const int fd = ::open(percorso.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = sistema::apriInLettura(nome);
     if (fd < 0) {
         c.manca = errno == ENOENT;
         c.errore = causa(errno, nome);
         return c;
     }
-    const auto chiudi = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, &c.info) != 0) {
+    const auto chiudi = qScopeGuard([fd] { sistema::chiudi(fd); });
+    if (!sistema::statoAperto(fd, c.info)) {
         c.errore = causa(errno, nome);
         return c;
     }
-    if (!S_ISREG(c.info.st_mode)) {
-        c.errore = nonNormale(c.info.st_mode);
+    if (c.info.tipo != Tipo::file) {
+        c.errore = nonNormale(c.info.tipo);
         return c;
     }
     c.esiste = true;
-    if (c.info.st_size > maxByteFile) {
-        c.errore = troppoGrande(c.info.st_size);
+    if (c.info.byte > maxByteFile) {
+        c.errore = troppoGrande(c.info.byte);
         return c;
     }
     // The size may change while reading: never more than the limit and a byte.
     c.dati.resize(maxByteFile + 1);
     qint64 letti = 0;
     while (letti < c.dati.size()) {
-        const ssize_t n =
-            ::read(fd, c.dati.data() + letti, static_cast<std::size_t>(c.dati.size() - letti));
-        if (n < 0 && errno == EINTR) continue;
+        const std::ptrdiff_t n = sistema::leggi(fd, c.dati.data() + letti,
+                                                static_cast<std::size_t>(c.dati.size() - letti));
         if (n < 0) {
             c.errore = QStringLiteral("la lettura del file si è interrotta: controlla che il "
                                       "disco o la chiavetta siano collegati, o copia di nuovo "
@@ -164,6 +163,8 @@ Contenuto leggiFileFrasi(const QString& nome) {
 }
 
 QStringList cartelleFrasi() {
+    // A portable copy reads only its own folder.
+    if (copiaPortatile()) return {QDir(cartellaDati()).filePath(QStringLiteral("frasi"))};
     QStringList cartelle;
     for (const QString& base :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
@@ -172,18 +173,15 @@ QStringList cartelleFrasi() {
 }
 
 QString fileNuoveFrasi() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir(base).filePath(QStringLiteral("aggettivi/frasi/nuove-frasi.txt"));
+    return QDir(cartellaDati()).filePath(QStringLiteral("frasi/nuove-frasi.txt"));
 }
 
 QStringList fileDellaCartella(const QString& cartella, QStringList* problemi) {
     auto problema = [problemi](const QString& dove, const QString& testo) {
         if (problemi) *problemi << QDir::toNativeSeparators(dove) + QStringLiteral(": ") + testo;
     };
-    // Read by hand: the toolkit's listing leaves out, without a word, the
-    // entries a teacher most needs to hear about.
-    DIR* d = ::opendir(QFile::encodeName(cartella).constData());
-    if (!d) {
+    sistema::Voci voci;
+    if (!sistema::vociCartella(cartella, voci)) {
         if (errno != ENOENT) // a folder not made yet is no problem
             problema(cartella, errno == EACCES
                                    ? QStringLiteral("non hai il permesso di leggere la "
@@ -192,18 +190,15 @@ QStringList fileDellaCartella(const QString& cartella, QStringList* problemi) {
                                                     "caricano"));
         return {};
     }
-    const auto chiudi = qScopeGuard([d] { ::closedir(d); });
     const QDir dir(cartella);
+    auto nostro = [](const QString& n) {
+        return !n.startsWith(QLatin1Char('.')) && n.endsWith(QLatin1String(".txt"));
+    };
+    for (const QString& n : voci.nonUtf8)
+        if (nostro(n)) problema(dir.filePath(n), nomeNonUtf8);
     QStringList trovati;
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray n(e->d_name);
-        if (n.startsWith('.') || !n.endsWith(".txt")) continue;
-        if (!utf8(n)) {
-            problema(dir.filePath(QString::fromUtf8(n)), nomeNonUtf8);
-            continue;
-        }
-        trovati << QString::fromUtf8(n);
-    }
+    for (const QString& n : voci.nomi)
+        if (nostro(n)) trovati << n;
     std::sort(trovati.begin(), trovati.end());
     for (QString& n : trovati) n = dir.filePath(n);
     return trovati;
@@ -247,8 +242,8 @@ QStringList fileFrasiPredefiniti(QStringList* problemi, const QString& anche) {
 QStringList fileIndicati(const QStringList& file, QStringList* problemi) {
     QStringList r;
     for (const QString& f : file) {
-        struct stat s {};
-        if (::stat(QFile::encodeName(f).constData(), &s) != 0 || !S_ISDIR(s.st_mode)) {
+        sistema::Stato s;
+        if (!sistema::stato(f, s) || s.tipo != sistema::Tipo::cartella) {
             r << f;
             continue;
         }
@@ -292,8 +287,20 @@ RapportoFrasi caricaFileDa(Frasi& banca, const QStringList& file,
             r.problemi << mostrato + QStringLiteral(": ") + c.errore;
             continue;
         }
-        const Lettura l = leggiFrasi(
-            std::string_view(c.dati.constData(), static_cast<std::size_t>(c.dati.size())));
+        QByteArray dati = c.dati;
+        // Notepad's "ANSI": read, and the teacher told to save it as UTF-8.
+        if (!dati.startsWith("\xEF\xBB\xBF") && !dati.startsWith("\xFF\xFE") &&
+            !dati.startsWith("\xFE\xFF") && !utf8(dati))
+            if (const std::optional<std::string> ansi = daAnsi(
+                    std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())))) {
+                dati = QByteArray::fromStdString(*ansi);
+                r.avvisi << mostrato + QStringLiteral(": il file è salvato con la codifica ANSI "
+                                                      "(Windows-1252) ed è stato letto come tale: "
+                                                      "salvalo con la codifica UTF-8 (in Blocco "
+                                                      "note: «Salva con nome», codifica UTF-8)");
+            }
+        const Lettura l =
+            leggiFrasi(std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
         r.scartate += l.scartate;
         int mostrati = 0;
         for (const Problema& p : l.problemi) {
@@ -460,6 +467,7 @@ void caricaLetti(Frasi& banca, const std::vector<FileLetto>& file, RapportoFrasi
     });
     r.scartate += letti.scartate;
     r.problemi << letti.problemi;
+    r.avvisi << letti.avvisi;
     r.daFile << letti.daFile;
     r.caricate = banca.numeroFrasi();
 }
@@ -483,35 +491,16 @@ CartellaLetta leggiCartella(const QString& cartella) {
     return c;
 }
 
-namespace {
-
-// The line of `conf` that names the key, for the teacher's messages.
-QString doveChiave(const QString& conf) {
-    QFile f(conf);
-    if (f.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> righe = f.read(maxByteFile).split('\n');
-        for (qsizetype i = 0; i < righe.size(); ++i)
-            if (righe[i].trimmed().startsWith("cartelle"))
-                return conf + QLatin1Char(':') + QString::number(i + 1);
-    }
-    return conf;
-}
-
-} // namespace
-
 QList<CartellaConfigurata> leggiConfigurazione() {
     QList<CartellaConfigurata> cartelle;
-    for (const QString& base :
-         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        const QString conf = QDir(base).filePath(QStringLiteral("aggettivi/aggettivi.conf"));
-        if (!QFileInfo::exists(conf)) continue;
-        const QSettings s(conf, QSettings::IniFormat);
-        const QStringList voci = s.value(QStringLiteral("frasi/cartelle")).toStringList();
-        if (voci.isEmpty()) continue;
-        const QString dove = doveChiave(conf);
-        for (QString c : voci) {
-            c = c.trimmed();
-            if (c.isEmpty()) continue;
+    for (const QString& conf : fileImpostazioni()) {
+        const FileIni ini = leggiIni(conf);
+        const VoceIni* v = ini.trova(chiave::cartelle);
+        if (!v) continue;
+        const QString dove =
+            QDir::toNativeSeparators(conf) + QLatin1Char(':') + QString::number(v->riga);
+        // Backslashes as written: \\server\classe\frasi, Z:\frasi.
+        for (QString c : elencoIni(v->valore)) {
             if (c == QLatin1String("~") || c.startsWith(QLatin1String("~/")))
                 c = QDir::homePath() + c.mid(1);
             cartelle.append({QDir::cleanPath(c), dove});

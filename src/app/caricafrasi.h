@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/piattaforma.h"
 #include "core/frasi.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <sys/stat.h>
 #include <vector>
 
 // Reading sentence files from disk, a thin layer around the pure parser.
@@ -20,6 +20,7 @@ struct RapportoFrasi {
     int caricate = 0;                  // sentences in the bank after the load
     int scartate = 0;                  // sentences left out: broken, or no room left
     QStringList problemi;              // in Italian, "file:line: what is wrong"
+    QStringList avvisi;                // in Italian, "file: what to know", nothing wrong
     int incorporate = 0;               // of the sentences in the bank, the built-in ones
     QList<QPair<QString, int>> daFile; // each file that gave sentences, with how many
 };
@@ -32,7 +33,7 @@ struct Contenuto {
     QString errore;      // Italian, without the file's name; empty when read
     bool manca = false;  // nothing by that name
     bool esiste = false; // a regular file, opened; `info` is its status
-    struct stat info {};
+    sistema::Stato info;
 };
 Contenuto leggiFileFrasi(const QString& nome);
 

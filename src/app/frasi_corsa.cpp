@@ -1,7 +1,10 @@
 #include "app/frasi_corsa.h"
 
+#include "app/impostazioni.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <condition_variable>
@@ -12,6 +15,8 @@ struct LetturaCartelle::Condiviso {
     std::mutex m;
     std::condition_variable pronta;
     std::vector<std::optional<CartellaLetta>> lette;
+    QObject* ricevente = nullptr; // set and cleared under `m`
+    std::function<void()> avviso;
 };
 
 LetturaCartelle::LetturaCartelle(const QStringList& cartelle, Lettore leggi)
@@ -25,8 +30,26 @@ LetturaCartelle::LetturaCartelle(const QStringList& cartelle, Lettore leggi)
             const std::lock_guard<std::mutex> l(c->m);
             c->lette[static_cast<std::size_t>(i)] = std::move(letta);
             c->pronta.notify_all();
+            // Under the lock: the receiver cannot go while the call is queued.
+            if (c->ricevente)
+                QMetaObject::invokeMethod(c->ricevente, c->avviso, Qt::QueuedConnection);
         }).detach();
     }
+}
+
+LetturaCartelle::~LetturaCartelle() {
+    taci();
+}
+
+void LetturaCartelle::avvisa(QObject* ricevente, std::function<void()> f) {
+    const std::lock_guard<std::mutex> l(condiviso->m);
+    condiviso->ricevente = ricevente;
+    condiviso->avviso = std::move(f);
+}
+
+void LetturaCartelle::taci() {
+    const std::lock_guard<std::mutex> l(condiviso->m);
+    condiviso->ricevente = nullptr;
 }
 
 std::vector<CartellaLetta> LetturaCartelle::nuove() {
@@ -59,7 +82,7 @@ bool LetturaCartelle::attendi(std::chrono::steady_clock::time_point fino) {
 
 FrasiCorsa::FrasiCorsa(Frasi& b, const QStringList& file,
                        const QList<CartellaConfigurata>& cartelle, LetturaCartelle::Lettore leggi)
-    : banca(b), inizio(Orologio::now()) {
+    : banca(b), impostazioni(problemiImpostazioni()), inizio(Orologio::now()) {
     r = caricaFrasi(banca, file);
     // Files named on the command line are all the run uses.
     if (!file.isEmpty() || cartelle.isEmpty()) return;
@@ -70,8 +93,17 @@ FrasiCorsa::FrasiCorsa(Frasi& b, const QStringList& file,
     lettura.emplace(nomiCartelle, std::move(leggi));
 }
 
+FrasiCorsa::~FrasiCorsa() {
+    // Before the receiver goes: a folder read later sends word to no one.
+    if (lettura) lettura->taci();
+}
+
+QStringList FrasiCorsa::avvisi() const {
+    return impostazioni + r.avvisi;
+}
+
 FrasiInUso FrasiCorsa::inUso() const {
-    FrasiInUso u{rigaInUso(r), r.scartate, r.problemi};
+    FrasiInUso u{rigaInUso(r), r.scartate, r.problemi + avvisi()};
     if (tarda && lettura)
         for (int i : lettura->inAttesa()) {
             const CartellaConfigurata& c = configurate[i];
@@ -138,12 +170,18 @@ void FrasiCorsa::collega(FinestraIniziale& w) {
     w.usaFile = [this](const QStringList& file) { return usa(file); };
     w.mostraFrasi(inUso());
     if (!lettura) return;
-    // Asked often, it costs a lock; the folders' threads never touch a widget.
-    auto* controlla = new QTimer(&w);
-    controlla->setInterval(100);
-    QObject::connect(controlla, &QTimer::timeout, &w, [this, &w, controlla] {
-        if (aggiorna(Orologio::now())) w.mostraFrasi(inUso());
-        if (!lettura || conclusa || (lettura->inAttesa().empty())) controlla->stop();
-    });
-    controlla->start();
+    // The folders' threads never touch a widget: each read one queues a look
+    // here, and one more look comes when the patience runs out.
+    const auto guarda = [this, finestra = QPointer<FinestraIniziale>(&w)] {
+        if (aggiorna(Orologio::now()) && finestra) finestra->mostraFrasi(inUso());
+    };
+    // A receiver set before the old one goes.
+    auto nuovo = std::make_unique<QObject>();
+    lettura->avvisa(nuovo.get(), guarda);
+    ricevente = std::move(nuovo);
+    const auto resta =
+        std::chrono::duration_cast<std::chrono::milliseconds>(inizio + pazienza - Orologio::now());
+    QTimer::singleShot(std::max(resta, std::chrono::milliseconds(0)) + std::chrono::milliseconds(1),
+                       ricevente.get(), guarda);
+    guarda(); // the folders read before now
 }

@@ -3,6 +3,7 @@
 #include "app/caricafrasi.h"
 #include "ui/finestra_iniziale.h"
 
+#include <QObject>
 #include <QSet>
 #include <chrono>
 #include <functional>
@@ -16,6 +17,14 @@ class LetturaCartelle {
 public:
     using Lettore = std::function<CartellaLetta(const QString& cartella)>;
     explicit LetturaCartelle(const QStringList& cartelle, Lettore leggi = leggiCartella);
+    ~LetturaCartelle();
+    LetturaCartelle(const LetturaCartelle&) = delete;
+    LetturaCartelle& operator=(const LetturaCartelle&) = delete;
+
+    // Each folder read calls `f` on `ricevente`'s thread, through its event
+    // queue; never after taci(), which must come before `ricevente` goes.
+    void avvisa(QObject* ricevente, std::function<void()> f);
+    void taci();
 
     // The folders read since the last call, in the configured order.
     std::vector<CartellaLetta> nuove();
@@ -45,8 +54,14 @@ public:
     FrasiCorsa(Frasi& banca, const QStringList& file,
                const QList<CartellaConfigurata>& cartelle = leggiConfigurazione(),
                LetturaCartelle::Lettore leggi = leggiCartella);
+    ~FrasiCorsa();
+    FrasiCorsa(const FrasiCorsa&) = delete;
+    FrasiCorsa& operator=(const FrasiCorsa&) = delete;
 
     const RapportoFrasi& rapporto() const { return r; }
+    // Settings files that could not be used, and what the teacher should know
+    // of the files: on the teacher's notice with the problems.
+    QStringList avvisi() const;
     FrasiInUso inUso() const;
     // Exactly these files from now on; the folders still being read are dropped.
     FrasiInUso usa(const QStringList& file);
@@ -62,6 +77,9 @@ private:
     RapportoFrasi r;
     QList<CartellaConfigurata> configurate;
     std::optional<LetturaCartelle> lettura;
+    QStringList impostazioni; // settings files not used, and why
+    // Where the folders' threads send word that one is read.
+    std::unique_ptr<QObject> ricevente;
     QSet<QString> nomi; // file names loaded: the first folder's copy wins
     Orologio::time_point inizio;
     bool tarda = false; // some folder is past its patience

@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
 
     StatoCorsa stato;
     FrasiCorsa frasi(stato.frasi, comando.file);
-    for (const QString& p : frasi.rapporto().problemi) err << p << '\n';
+    for (const QString& p : frasi.rapporto().problemi + frasi.avvisi()) err << p << '\n';
     err.flush();
 
     ServiziQt servizi;

@@ -274,7 +274,7 @@ int eseguiSenzaFinestra(const Comando& c, QTextStream& out, QTextStream& err) {
         RapportoFrasi r = caricaFile(*banca, c.file.isEmpty() ? fileFrasiPredefiniti(&saltati)
                                                               : fileIndicati(c.file, &saltati));
         r.problemi = saltati + r.problemi;
-        for (const QString& p : r.problemi) out << p << '\n';
+        for (const QString& p : r.problemi + r.avvisi) out << p << '\n';
         const int daiFile = r.caricate - incluse;
         const QString caricate =
             daiFile == 0 ? QStringLiteral("nessuna frase caricata dai file")

@@ -5,7 +5,6 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
-#include <sys/types.h>
 
 // Adding sentences to sentence files on disk, for the writing window.
 //
@@ -13,11 +12,12 @@
 // reads what the first wrote), read the file, write the file with the new
 // sentence into a temporary file in the same folder, check every write and
 // the flush, give it the old file's owner and mode, rename it over the file,
-// read it back. Any failure leaves the file as it was.
+// read it back. Any failure leaves the file as it was. A file protected
+// against writing is refused before anything is made beside it.
 class ArchivioFile : public Archivio {
 public:
-    // write(2) as the save calls it; tests hand in one that fails.
-    using Scrivi = std::function<ssize_t(int fd, const char* dati, std::size_t n)>;
+    // The system's write as the save calls it; tests hand in one that fails.
+    using Scrivi = std::function<std::ptrdiff_t(int fd, const char* dati, std::size_t n)>;
 
     explicit ArchivioFile(Scrivi scrivi = {});
     Esito aggiungi(const QString& file, const Frase& f) override;
@@ -25,6 +25,9 @@ public:
     // How long a save waits for another one on the same file before it says
     // the file is busy.
     int attesaMs = 3000;
+    // A temporary file of this program older than this (seconds), beside the
+    // file, is what a save killed halfway left: the next save removes it.
+    static constexpr int etaAvanzi = 600;
 
 private:
     Scrivi scrivi;

@@ -120,3 +120,30 @@ std::string scriviTesto(std::string_view testo) {
     for (char c : testo) r += c == '"' ? std::string("\"\"") : std::string(1, c);
     return r + '"';
 }
+
+std::optional<std::string> daAnsi(std::string_view s) {
+    // 0x80-0x9F; 0 where Windows-1252 defines nothing. The rest is Latin-1.
+    static constexpr char16_t alti[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    std::string r;
+    r.reserve(s.size() + s.size() / 4);
+    for (const char b : s) {
+        char32_t c = static_cast<unsigned char>(b);
+        if (c >= 0x80 && c <= 0x9F) c = alti[c - 0x80];
+        if (c == 0 || (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
+            return std::nullopt;
+        if (c < 0x80) {
+            r += static_cast<char>(c);
+        } else if (c < 0x800) {
+            r += static_cast<char>(0xC0 | (c >> 6));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            r += static_cast<char>(0xE0 | (c >> 12));
+            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return r;
+}

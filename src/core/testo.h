@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,3 +92,8 @@ TestoParola leggiTesto(std::string_view scritto);
 
 // The inverse of leggiTesto: quoted only when the default would differ.
 std::string scriviTesto(std::string_view testo);
+
+// A file Notepad saved as "ANSI" (Windows-1252), turned into UTF-8; nothing
+// when a byte is one Windows-1252 leaves undefined or a control character
+// other than tab, CR and LF: then the file is no such text.
+std::optional<std::string> daAnsi(std::string_view s);

@@ -14,7 +14,7 @@ constexpr QMargins cornice(8, 32, 8, 8);
 } // namespace
 
 AvvisoFrasi::AvvisoFrasi(QWidget* finestra, int scartate, QStringList elencoProblemi)
-    : QLabel(finestra) {
+    : EtichettaAdattata(finestra) {
     setObjectName(QStringLiteral("AvvisoFrasi"));
     setCursor(Qt::PointingHandCursor);
     imposta(scartate, std::move(elencoProblemi));

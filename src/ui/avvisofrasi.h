@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/etichetta.h"
+
 #include <QPointer>
 #include <QStringList>
 
@@ -9,8 +10,8 @@ class QScreen;
 // One unobtrusive line at the foot of a window: sentences were left out at
 // start-up. A click on it shows why, in a window of its own that outlives the
 // start window, so a teacher can read it while the pupil goes on. The window
-// that holds the line places it.
-class AvvisoFrasi : public QLabel {
+// that holds the line places it; the text shrinks to fit it, whatever the count.
+class AvvisoFrasi : public EtichettaAdattata {
     Q_OBJECT
 public:
     AvvisoFrasi(QWidget* finestra, int scartate, QStringList problemi);
