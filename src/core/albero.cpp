@@ -64,9 +64,9 @@ constexpr Bottone numerale[] = {
     {"Distributivo", "Distributivo", {255, 255, 192}, genereMaiChiesto},
 };
 constexpr Bottone persona[] = {
-    {"1° persona", "1° persona", {192, 192, 0}, apre(Domanda::genere)},
-    {"2° persona", "2° persona", {192, 192, 0}, apre(Domanda::genere)},
-    {"3° persona", "3° persona", {192, 192, 0}, apre(Domanda::genere)},
+    {"1ª persona", "1ª persona", {192, 192, 0}, apre(Domanda::genere)},
+    {"2ª persona", "2ª persona", {192, 192, 0}, apre(Domanda::genere)},
+    {"3ª persona", "3ª persona", {192, 192, 0}, apre(Domanda::genere)},
 };
 constexpr Bottone genere[] = {
     {"Maschile", "Maschile", {0, 255, 255}, apre(Domanda::numero)},
