@@ -111,6 +111,8 @@ TEST(FinestraIniziale, TogglesByKeyboardAndTheMissingVoiceSaidOnce) {
     EXPECT_EQ(avviso->text(), detto);
     EXPECT_TRUE(detto.startsWith(QStringLiteral("La voce non è disponibile")))
         << detto.toStdString();
+    // What to do is shown, not only in a tooltip.
+    EXPECT_TRUE(detto.contains(QStringLiteral("reinstalla il programma"))) << detto.toStdString();
 }
 
 } // namespace

@@ -169,7 +169,9 @@ QStringList VoceQt::moduliPredefiniti() {
 void VoceQt::pronto(QFunctionPointer crea, const QString&) {
     using Crea = Voce* (*)(void (*)(void*, const char*), void*);
     if (crea) reale.reset(reinterpret_cast<Crea>(crea)(&VoceQt::guasto, this));
-    if (!reale) segnalaGuasto(QStringLiteral("manca il modulo della voce"));
+    if (!reale)
+        segnalaGuasto(QStringLiteral("manca il modulo della voce (libaggettivi_voce): "
+                                     "reinstalla il programma"));
     if (reale && !guasta_ && inAttesa) reale->leggi(*inAttesa);
     inAttesa.reset();
 }

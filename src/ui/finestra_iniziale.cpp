@@ -44,7 +44,7 @@ constexpr Figura disegno[] = {
     // Outside the scaling registry, placed by collocaOpzioni.
     {"Voce", {1920, 4650, 4000, 450}, 14, true, giallo},
     {"Leggibile", {6915, 4650, 4000, 450}, 14, true, giallo},
-    {"AvvisoVoce", {1920, 5130, 8000, 420}, 11, false, Rgb{255, 255, 255}},
+    {"AvvisoVoce", {1920, 5130, 8000, 480}, 11, false, Rgb{255, 255, 255}},
 };
 constexpr QSize areaDisegno(11880, 8535);
 
@@ -82,7 +82,7 @@ FinestraIniziale::FinestraIniziale(StatoCorsa& run, Servizi seams,
       apriEsercizio(std::move(quandoScelto)) {
     setObjectName(QStringLiteral("Iniziale"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Aggettivi"));
     resize(pixel(areaDisegno.width()), pixel(areaDisegno.height()));
     coloreSfondo(this, QColor(60, 80, 219));
 
@@ -293,9 +293,11 @@ void FinestraIniziale::opzioneCambiata() {
 
 void FinestraIniziale::voceNonDisponibile(const QString& perche) {
     if (!AvvisoVoce->isHidden() || aperto) return;
+    // What to install is for the teacher, on a line of its own.
     AvvisoVoce->setText(
-        QStringLiteral("La voce non è disponibile: l'esercizio va avanti senza lettura."));
-    AvvisoVoce->setToolTip(perche); // for the teacher
+        QStringLiteral("La voce non è disponibile: l'esercizio va avanti senza lettura.\n") +
+        perche + QLatin1Char('.'));
+    AvvisoVoce->setToolTip(perche);
     AvvisoVoce->show();
 }
 
