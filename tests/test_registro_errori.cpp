@@ -14,7 +14,7 @@ TEST(FrmErrori, EmptyBeforeAnyErrorAndNamedFromTheButtons) {
     Esercizio e;
     clicca(e.b("Command8"));
     RegistroErrori& f = *registroErrori(*e.f);
-    EXPECT_EQ(f.windowTitle(), "Form2");
+    EXPECT_EQ(f.windowTitle(), "Aggettivi – errori");
     const char* nomi[] = {"Articolo",
                           "Nome",
                           "Aggettivo",
@@ -48,7 +48,7 @@ TEST(FrmErrori, CountsSurviveProseguiAndStandingsCanBeOpened) {
     EXPECT_EQ(conteggio(*f, 10), "2");
     EXPECT_EQ(conteggio(*f, 11), "");
 
-    // "mostra classifica": standings only, and PROSEGUI starts a new series.
+    // "mostra classifica": standings only; PROSEGUI closes it and the series goes on.
     Livello livello = Livello::nessuno;
     e.banco.modale.risposta = [&](QDialog& d) {
         livello = e.m.livello;
@@ -57,7 +57,8 @@ TEST(FrmErrori, CountsSurviveProseguiAndStandingsCanBeOpened) {
     };
     clicca(bottone(*f, "Command2"));
     EXPECT_EQ(livello, Livello::soloClassifica);
-    EXPECT_EQ(e.m.nrisposte, 0);
+    EXPECT_EQ(e.m.nrisposte, 2);
+    EXPECT_EQ(e.m.nerrori, 2);
     EXPECT_EQ(e.m.nottimo + e.m.ndistinto + e.m.nbuono + e.m.nsufficiente + e.m.noccorre, 0);
     clicca(e.b("Command8"));
     EXPECT_EQ(conteggio(*f, 10), "2");

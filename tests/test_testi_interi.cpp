@@ -280,6 +280,8 @@ TEST(TestiInteri, HighLegibilityLowersOnlyWordsInCapitals) {
         {"Questo", "Questo"},
         {"È", "È"},
         {"prima VARIABILE o INVARIABILE poi...", "prima variabile o invariabile poi..."},
+        {"Clicca sul tasto VIA per partire", "Clicca sul tasto Via per partire"},
+        {"ora premi il VIA per proseguire.", "ora premi il Via per proseguire."},
     };
     for (const auto& [testo, atteso] : casi)
         EXPECT_EQ(leggibile::senzaMaiuscole(QString::fromUtf8(testo)).toStdString(), atteso);

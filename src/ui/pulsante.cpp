@@ -7,9 +7,14 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace {
 constexpr int disposizione = Qt::AlignCenter | Qt::TextWordWrap;
+}
+
+int Pulsante::spessoreFuoco() const {
+    return std::max(3, std::min(width(), height()) / 14);
 }
 
 QRect Pulsante::areaTesto() const {
@@ -38,7 +43,25 @@ void Pulsante::paintEvent(QPaintEvent* e) {
     initStyleOption(&opt);
     const QString testo = leggibile::mostrato(this, opt.text);
     opt.text.clear();
+    // The style's own focus line is a dotted pixel; ours is a frame a pupil sees.
+    const bool fuoco = opt.state & QStyle::State_HasFocus;
+    opt.state &= ~QStyle::State_HasFocus;
     p.drawControl(QStyle::CE_PushButton, opt);
+    if (fuoco) {
+        // Black or white, whichever stands out more on the button's colour;
+        // under the caption, so that it never hides a letter.
+        const QColor fondo = palette().color(QPalette::Button);
+        const QColor segno =
+            leggibile::contrasto(fondo, Qt::black) >= leggibile::contrasto(fondo, Qt::white)
+                ? QColor(Qt::black)
+                : QColor(Qt::white);
+        const int s = spessoreFuoco();
+        const int dentro = 2; // inside the style's bevel
+        p.fillRect(QRect(dentro, dentro, width() - 2 * dentro, s), segno);
+        p.fillRect(QRect(dentro, height() - dentro - s, width() - 2 * dentro, s), segno);
+        p.fillRect(QRect(dentro, dentro, s, height() - 2 * dentro), segno);
+        p.fillRect(QRect(width() - dentro - s, dentro, s, height() - 2 * dentro), segno);
+    }
     p.setFont(carattereCheEntra(font(), area, disposizione, testo, this));
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));

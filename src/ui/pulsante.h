@@ -15,6 +15,8 @@ public:
     QFont caratterePerTesto() const;
     // The caption as painted (the high-legibility look writes no word in capitals only).
     QString testoMostrato() const;
+    // The width of the frame drawn inside the border while it has the focus.
+    int spessoreFuoco() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
