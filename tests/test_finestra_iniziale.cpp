@@ -2,6 +2,8 @@
 
 #include "qt/servizi_qt.h"
 #include "ui/finestra_iniziale.h"
+#include "ui/finestra_risultato.h"
+#include "ui/leggibile.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -113,6 +115,58 @@ TEST(FinestraIniziale, TogglesByKeyboardAndTheMissingVoiceSaidOnce) {
         << detto.toStdString();
     // What to do is shown, not only in a tooltip.
     EXPECT_TRUE(detto.contains(QStringLiteral("reinstalla il programma"))) << detto.toStdString();
+}
+
+// Every window named after the program, not the toolkit's "Form1".
+TEST(FinestraIniziale, WindowsTitledAfterTheProgram) {
+    Avvio a;
+    Esercizio e(0);
+    FinestraRisultato r(e.f->corsa(), e.banco.servizi(), e.f.get());
+    EXPECT_EQ(a.f->windowTitle(), "Aggettivi");
+    EXPECT_EQ(e.f->windowTitle(), "Aggettivi");
+    EXPECT_EQ(r.windowTitle(), "Aggettivi – risultato");
+}
+
+// How thick the line along a button's left edge is, just inside its border:
+// the pixels that stand out (3:1) against the button's colour.
+int cornice(QPushButton* b) {
+    const QImage img = b->grab().toImage();
+    const QColor fondo = b->palette().color(QPalette::Button);
+    int n = 0;
+    for (int x = 1; x < img.width() / 4; ++x) {
+        const bool spicca = leggibile::contrasto(img.pixelColor(x, img.height() / 2), fondo) >= 3;
+        if (spicca)
+            ++n;
+        else if (n > 0)
+            break;
+    }
+    return n;
+}
+
+// The button a key would press wears a frame a pupil sees: the start
+// window's two big buttons, and the exercise window's FINE in both looks.
+TEST(FinestraIniziale, TheFocusedButtonWearsAFrame) {
+    Avvio a;
+    a.f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a.f.data()));
+    for (const char* nome : {"Command1", "Command2"}) {
+        QPushButton* b = bottone(*a.f, nome);
+        b->setFocus();
+        ASSERT_TRUE(b->hasFocus());
+        EXPECT_GE(cornice(b), 3) << nome;
+        bottone(*a.f, nome == std::string("Command1") ? "Command2" : "Command1")->setFocus();
+        EXPECT_LE(cornice(b), 1) << nome;
+    }
+    for (bool leggibile : {false, true}) {
+        Esercizio e(0, 1, {}, false, leggibile);
+        e.f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(e.f.get()));
+        QPushButton* fine = e.b("FINE");
+        EXPECT_LE(cornice(fine), 1);
+        for (int i = 0; i < 3 && !fine->hasFocus(); ++i) QTest::keyClick(e.f.get(), Qt::Key_Tab);
+        ASSERT_TRUE(fine->hasFocus());
+        EXPECT_GE(cornice(fine), 3) << (leggibile ? "high legibility" : "plain");
+    }
 }
 
 } // namespace

@@ -263,9 +263,13 @@ void FinestraEsercizio::aspettoLeggibile() {
         for (QPushButton* b : risposte.serie(static_cast<Domanda>(q))) leggibile::applica(b);
     for (QPushButton* b : {Com10, Com11}) leggibile::applica(b);
     for (int i = 1; i <= 10; ++i) leggibile::applica(risposte.traccia(i));
-    for (QWidget* w : {static_cast<QWidget*>(AVVISO), static_cast<QWidget*>(gratifica),
-                       static_cast<QWidget*>(VIA), static_cast<QWidget*>(FINE)})
+    for (QWidget* w : {static_cast<QWidget*>(gratifica), static_cast<QWidget*>(VIA),
+                       static_cast<QWidget*>(FINE)})
         leggibile::applica(w, 1);
+    // The notice has one row of room: OpenDyslexic's tall line, and DejaVu's
+    // wider letters, made it smaller than in the plain look. In the design's
+    // face and size, without capitals only, it is never smaller.
+    AVVISO->setProperty("senzaMaiuscole", true);
     if (Ripeti) leggibile::applica(Ripeti, 1);
     coloreTesto(AVVISO, rossoParola);
     coloreTesto(gratifica, rossoParola);
