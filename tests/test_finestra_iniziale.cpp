@@ -114,7 +114,9 @@ TEST(FinestraIniziale, TogglesByKeyboardAndTheMissingVoiceSaidOnce) {
     EXPECT_TRUE(detto.startsWith(QStringLiteral("La voce non è disponibile")))
         << detto.toStdString();
     // What to do is shown, not only in a tooltip.
-    EXPECT_TRUE(detto.contains(QStringLiteral("reinstalla il programma"))) << detto.toStdString();
+    EXPECT_TRUE(detto.contains(QStringLiteral("\nManca il modulo della voce")) &&
+                detto.contains(QStringLiteral("reinstalla il programma")))
+        << detto.toStdString();
 }
 
 // Every window named after the program, not the toolkit's "Form1".

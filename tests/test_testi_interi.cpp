@@ -196,6 +196,11 @@ TEST(TestiInteri, StartWindow) {
         w.show();
         w.resize(s);
         NULLA_TAGLIATO(w, dove(s));
+        // The longest reason the voice gives, with what to install.
+        w.voceNonDisponibile(QStringLiteral("non si sente: collega le casse o le cuffie, oppure "
+                                            "installa speech-dispatcher e "
+                                            "speech-dispatcher-espeak-ng"));
+        NULLA_TAGLIATO(w, dove(s) + " without a voice");
     }
 }
 

@@ -294,9 +294,11 @@ void FinestraIniziale::opzioneCambiata() {
 void FinestraIniziale::voceNonDisponibile(const QString& perche) {
     if (!AvvisoVoce->isHidden() || aperto) return;
     // What to install is for the teacher, on a line of its own.
+    QString rimedio = perche;
+    if (!rimedio.isEmpty()) rimedio[0] = rimedio[0].toUpper();
     AvvisoVoce->setText(
         QStringLiteral("La voce non è disponibile: l'esercizio va avanti senza lettura.\n") +
-        perche + QLatin1Char('.'));
+        rimedio + QLatin1Char('.'));
     AvvisoVoce->setToolTip(perche);
     AvvisoVoce->show();
 }
