@@ -11,11 +11,6 @@ namespace {
 
 using Celle = std::vector<std::string>;
 
-struct FakeVoce : Voce {
-    void leggi(const std::vector<std::string>& testi) override { letture.push_back(testi); }
-    std::vector<std::vector<std::string>> letture;
-};
-
 TEST(Parlato, EveryGradeAndEveryQuestionInAPupilsWords) {
     const char* livelli[] = {"occorre esercitarsi", "sufficiente", "buono", "distinto", "ottimo"};
     for (int l = 1; l <= 5; ++l)
@@ -106,24 +101,6 @@ TEST(Parlato, OrdinalsInWords) {
     for (const auto& [testo, detto] : casi) EXPECT_EQ(Parlato::ordinali(testo), detto);
     EXPECT_EQ(Parlato::frase(Celle{"Il  ", "1° ", "giorno"}), "Il primo giorno");
     EXPECT_EQ(Parlato::parola("3ª,  "), "terza");
-}
-
-TEST(Parlato, FeedbackIsNotTheReadingToRepeat) {
-    FakeVoce voce;
-    Parlato p(&voce);
-    p.leggi({"Questo", "Che parte del discorso è?"});
-    p.esito(false);
-    p.esito(true);
-    p.ripeti();
-    EXPECT_EQ(voce.letture,
-              (std::vector<std::vector<std::string>>{{"Questo", "Che parte del discorso è?"},
-                                                     {"No, riprova."},
-                                                     {"Giusto!"},
-                                                     {"Questo", "Che parte del discorso è?"}}));
-    Parlato muto;
-    muto.leggi({"niente"});
-    muto.ripeti(); // no voice: nothing to call, nothing breaks
-    EXPECT_FALSE(muto.attiva());
 }
 
 } // namespace

@@ -88,6 +88,7 @@ void tasto(Qt::Key k) {
 // standings looked at, and not one answer lost on the way.
 TEST(FrmErrori, TheKeyboardAloneWithTheLogOpen) {
     Esercizio e(0);
+    EXPECT_EQ(e.f->windowTitle(), "Aggettivi");
     e.f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(e.f.get()));
     e.banco.casuale.prossimaFrase(29); // its first word is invariable

@@ -469,6 +469,7 @@ TEST(TestiInteri, ResultWindowScalesWithTheScreen) {
         e.f->corsa().soloClassifica();
         FinestraRisultato w(e.f->corsa(), e.banco.servizi(), e.f.get());
         w.show();
+        EXPECT_EQ(w.windowTitle(), "Aggettivi – risultato");
         EXPECT_LE(w.width(), s.width()) << qui;
         const double quota = double(w.height()) / s.height();
         EXPECT_GE(quota, 0.6) << qui;
