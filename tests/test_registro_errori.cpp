@@ -91,9 +91,10 @@ TEST(FrmErrori, TheKeyboardAloneWithTheLogOpen) {
     EXPECT_EQ(e.f->windowTitle(), "Aggettivi");
     e.f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(e.f.get()));
-    e.banco.casuale.prossimaFrase(29); // its first word is invariable
-    tasto(Qt::Key_Return);             // VIA
-    tasto(Qt::Key_1);                  // PARTE VARIABILE: wrong
+    EXPECT_EQ(QApplication::focusWidget(), e.f.get()); // no button framed before Tab
+    e.banco.casuale.prossimaFrase(29);                 // its first word is invariable
+    tasto(Qt::Key_Return);                             // VIA
+    tasto(Qt::Key_1);                                  // PARTE VARIABILE: wrong
     ASSERT_EQ(e.m.nerrori, 1);
 
     tasto(Qt::Key_E);

@@ -200,8 +200,11 @@ void FinestraEsercizio::costruisciBarra() {
     FINE = pulsante(barra, figura("FINE"), QStringLiteral("FINE"));
     connect(FINE, &QPushButton::clicked, this, &FinestraEsercizio::esci);
     // Tab reaches the two buttons of the bar, the space bar presses them; a
-    // click gives them no focus, so that the keys stay on the drill.
+    // click gives them no focus, so that the keys stay on the drill. The
+    // window itself holds the focus at first, so that no frame shows before Tab.
     for (QPushButton* b : {mostraErrori, FINE}) b->setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 void FinestraEsercizio::registra() {
