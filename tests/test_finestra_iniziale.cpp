@@ -149,6 +149,20 @@ TEST(FinestraIniziale, TheFocusedButtonWearsAFrame) {
         bottone(*a.f, nome == std::string("Command1") ? "Command2" : "Command1")->setFocus();
         EXPECT_LE(cornice(b), 1) << nome;
     }
+    // The two toggles: a solid frame round box and text, where the style drew
+    // a dotted pixel.
+    for (const char* nome : {"Voce", "Leggibile"}) {
+        auto* c = a.f->findChild<QCheckBox*>(QString::fromLatin1(nome));
+        bottone(*a.f, "Command1")->setFocus();
+        const QImage senza = c->grab().toImage();
+        c->setFocus();
+        const QImage con = c->grab().toImage();
+        int diversi = 0;
+        for (int y = 0; y < con.height(); ++y)
+            for (int x = 0; x < con.width(); ++x) diversi += con.pixel(x, y) != senza.pixel(x, y);
+        const int testo = QFontMetrics(c->font()).horizontalAdvance(c->text().remove('&'));
+        EXPECT_GE(diversi, 3 * testo) << nome;
+    }
     for (bool leggibile : {false, true}) {
         Esercizio e(0, 1, {}, false, leggibile);
         e.f->activateWindow();

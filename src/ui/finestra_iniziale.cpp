@@ -114,7 +114,7 @@ FinestraIniziale::FinestraIniziale(StatoCorsa& run, Servizi seams,
     connect(altre, &QPushButton::clicked, this, &FinestraIniziale::scegliAltreFrasi);
     setAcceptDrops(true);
     auto opzione = [&](const char* nome, const QString& testo) {
-        auto* c = applica(new QCheckBox(testo, this), riga(disegno, nome), sansSerif);
+        auto* c = applica(new Interruttore(testo, this), riga(disegno, nome), sansSerif);
         c->setAccessibleName(QString(testo).remove(QLatin1Char('&')));
         connect(c, &QCheckBox::toggled, this, &FinestraIniziale::opzioneCambiata);
         return c;

@@ -11,7 +11,20 @@
 
 namespace {
 constexpr int disposizione = Qt::AlignCenter | Qt::TextWordWrap;
+
+// A frame `s` pixels wide just inside `r`, black or white, whichever stands
+// out more on `fondo`.
+void cornice(QPainter& p, const QRect& r, const QColor& fondo, int s) {
+    const QColor segno =
+        leggibile::contrasto(fondo, Qt::black) >= leggibile::contrasto(fondo, Qt::white)
+            ? QColor(Qt::black)
+            : QColor(Qt::white);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), s), segno);
+    p.fillRect(QRect(r.left(), r.bottom() + 1 - s, r.width(), s), segno);
+    p.fillRect(QRect(r.left(), r.top(), s, r.height()), segno);
+    p.fillRect(QRect(r.right() + 1 - s, r.top(), s, r.height()), segno);
 }
+} // namespace
 
 int Pulsante::spessoreFuoco() const {
     return std::max(3, std::min(width(), height()) / 14);
@@ -47,23 +60,27 @@ void Pulsante::paintEvent(QPaintEvent* e) {
     const bool fuoco = opt.state & QStyle::State_HasFocus;
     opt.state &= ~QStyle::State_HasFocus;
     p.drawControl(QStyle::CE_PushButton, opt);
-    if (fuoco) {
-        // Black or white, whichever stands out more on the button's colour;
-        // under the caption, so that it never hides a letter.
-        const QColor fondo = palette().color(QPalette::Button);
-        const QColor segno =
-            leggibile::contrasto(fondo, Qt::black) >= leggibile::contrasto(fondo, Qt::white)
-                ? QColor(Qt::black)
-                : QColor(Qt::white);
-        const int s = spessoreFuoco();
-        const int dentro = 2; // inside the style's bevel
-        p.fillRect(QRect(dentro, dentro, width() - 2 * dentro, s), segno);
-        p.fillRect(QRect(dentro, height() - dentro - s, width() - 2 * dentro, s), segno);
-        p.fillRect(QRect(dentro, dentro, s, height() - 2 * dentro), segno);
-        p.fillRect(QRect(width() - dentro - s, dentro, s, height() - 2 * dentro), segno);
-    }
+    // Inside the style's bevel, under the caption so that it never hides a letter.
+    if (fuoco)
+        cornice(p, rect().adjusted(2, 2, -2, -2), palette().color(QPalette::Button),
+                spessoreFuoco());
     p.setFont(carattereCheEntra(font(), area, disposizione, testo, this));
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(area, disposizione, testo);
+}
+
+void Interruttore::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const bool fuoco = opt.state & QStyle::State_HasFocus;
+    opt.state &= ~QStyle::State_HasFocus;
+    p.drawControl(QStyle::CE_CheckBox, opt);
+    if (!fuoco) return;
+    // Round the text, as the style's line, clear of the box.
+    const QRect testo = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &opt, this);
+    const int s = std::max(2, height() / 12);
+    cornice(p, testo.adjusted(-s, -s, s, s).intersected(rect()), palette().color(backgroundRole()),
+            s);
 }

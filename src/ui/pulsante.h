@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QPushButton>
 
 // A push button whose caption wraps onto several lines, as the long part-of-
@@ -23,4 +24,15 @@ protected:
 
 private:
     QRect ultimaArea;
+};
+
+// A toggle whose focus is a frame a pupil sees, as a Pulsante's, round its
+// text, instead of the style's dotted pixel.
+class Interruttore : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
