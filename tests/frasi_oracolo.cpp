@@ -199,15 +199,15 @@ constexpr CellaDati frase9[] = {
     {"caldo.   ", {3, 1, 1, 0, 0, 0, 0, 0, 1, 1}},
 };
 constexpr CellaDati frase10[] = {
-    {"Compra   ", {5}},
+    {"«Compra   ", {5}},
     {"quella  ", {3, 2, 0, 2, 0, 0, 0, 0, 2, 1}},
-    {"giacca,   ", {2}},
+    {"giacca»,   ", {2}},
     {"mi ", {4}},
     {"disse ", {5}},
     {"il  ", {1}},
     {"mio  ", {3, 2, 0, 1, 0, 0, 1, 0, 1, 1}},
-    {"amico;     ", {2}},
-    {"è ", {5}},
+    {"amico,     ", {2}},
+    {"«è ", {5}},
     {"la meno costosa   ", {3, 1, 3, 0, 0, 3, 0, 0, 2, 1}},
     {"tra   ", {7}},
     {"quelle   ", {4}},
@@ -216,7 +216,7 @@ constexpr CellaDati frase10[] = {
     {"in    ", {7}},
     {"questa   ", {3, 2, 0, 2, 0, 0, 0, 0, 2, 1}},
     {"bellissima ", {3, 1, 3, 0, 0, 1, 0, 0, 2, 1}},
-    {"vetrina.   ", {2}},
+    {"vetrina».   ", {2}},
 };
 constexpr CellaDati frase11[] = {
     {"Tua   ", {3, 2, 0, 1, 0, 0, 2, 0, 2, 1}},
@@ -226,9 +226,8 @@ constexpr CellaDati frase11[] = {
     {"la  ", {1}},
     {"mia,   ", {4}},
     {"ma ", {8}},
-    {"ha  ", {5}},
-    {"minor  ", {3, 1, 2, 0, 1, 0, 0, 0, 2, 1}},
-    {"pazienza   ", {2}},
+    {"è  ", {5}},
+    {"meno paziente  ", {3, 1, 2, 0, 1, 0, 0, 0, 2, 1}},
     {"di ", {7}},
     {"lei  ", {4}},
     {"nel ", {7}},
@@ -330,8 +329,8 @@ constexpr CellaDati frase17[] = {
     {"bambino ", {2}},
     {"sotto   ", {7}},
     {"l' ", {1}},
-    {"albero:   ", {2}},
-    {"a  ", {7}},
+    {"albero!   ", {2}},
+    {"A  ", {7}},
     {"me ", {4}},
     {"sembra   ", {5}},
     {"che ", {8}},
@@ -339,7 +338,7 @@ constexpr CellaDati frase17[] = {
     {"il più fortunato  ", {3, 1, 3, 0, 0, 2, 0, 0, 1, 1}},
     {"fra ", {7}},
     {"i   ", {1}},
-    {"cugini!  ", {2}},
+    {"cugini.  ", {2}},
 };
 constexpr CellaDati frase18[] = {
     {"Che  ", {3, 2, 0, 6, 0, 0, 0, 0, 2, 1}},
@@ -353,7 +352,7 @@ constexpr CellaDati frase18[] = {
     {"espongono ", {5}},
     {"i  ", {1}},
     {"fiori ", {2}},
-    {"(i)più belli,    ", {3, 1, 3, 0, 0, 2, 0, 0, 1, 2}},
+    {"più belli,    ", {3, 1, 3, 0, 0, 2, 0, 0, 1, 2}},
     {"rossi  ", {3, 1, 1, 0, 0, 0, 0, 0, 1, 2}},
     {"e ", {8}},
     {"gialli,   ", {3, 1, 1, 0, 0, 0, 0, 0, 1, 2}},
@@ -380,7 +379,7 @@ constexpr CellaDati frase19[] = {
     {"paese.  ", {2}},
 };
 constexpr CellaDati frase20[] = {
-    {"E'   ", {5}},
+    {"È   ", {5}},
     {"la più bella  ", {3, 1, 3, 0, 0, 2, 0, 0, 2, 1}},
     {"giornata ", {2}},
     {"di  ", {7}},

@@ -140,7 +140,7 @@ TEST(FinestraEsercizio, FlashShowsItsTextWithThePanelBlocked) {
     clicca(e.b("Com11")); // "Compra" is a verb: wrong
     clicca(e.b("Com10"));
     clicca(e.b("Com", 5));
-    EXPECT_EQ(visti, (std::vector<QString>{"No riprova", "Bravo !", "bravo!"}));
+    EXPECT_EQ(visti, (std::vector<QString>{"No, riprova", "Bravo !", "bravo!"}));
     EXPECT_TRUE(bloccato);
     EXPECT_EQ(e.l("gratifica")->text(), "");
     EXPECT_EQ(e.banco.pausa.volte, 3);
@@ -202,7 +202,7 @@ void passeggiata(int modo) {
     auto T = [&](int s, int w) { return tracce[{s, w}]; };
     auto C = [&](int s, int w) { return colori[{s, w}]; };
     EXPECT_EQ(T(10, 7), (V{"Parte variabile", "Aggettivo", "Determinativo", "Possessivo",
-                           "1° persona", "Maschile", "Singolare"}));
+                           "1ª persona", "Maschile", "Singolare"}));
     EXPECT_EQ(C(10, 7),
               (std::vector<QColor>{QColor(255, 255, 0), QColor(255, 255, 192),
                                    QColor(255, 255, 192), QColor(192, 192, 0), QColor(192, 192, 0),
@@ -500,8 +500,9 @@ TEST(FinestraEsercizio, TheVoiceReadsTheSentenceTheRedWordEachQuestionAndTheFeed
     e.f->estraiFrase();
     clicca(e.b("Com11")); // wrong
     for (int k = 0; k < 6; ++k) ASSERT_TRUE(premiGiusto(e));
-    const std::string prima = "È una parte variabile o invariabile? / parte variabile / "
-                              "parte invariabile";
+    const std::string prima =
+        "È una parte variabile o invariabile del discorso? / parte variabile / "
+        "parte invariabile";
     const std::string frase = "Questo quaderno è meno ordinato del tuo, ma è più ricco di disegni.";
     EXPECT_EQ(letture(e.banco.voce),
               (std::vector<std::string>{

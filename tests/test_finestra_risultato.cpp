@@ -106,8 +106,15 @@ TEST(Classificaform, RowsStopAtTenDotsAndStandingsModeChangesNothing) {
     EXPECT_EQ(r.nuovoRecord, "");
     EXPECT_EQ(r.tempo, "200");
     EXPECT_EQ(r.m.nrisposte, 7); // closed without PROSEGUI
+    // PROSEGUI after a look only closes: the series under way and its clock go on.
+    r.m.nerrori = 2;
+    r.m.iniziotest = 4000;
     r.mostra(6, 1, true);
-    EXPECT_EQ(r.m.nrisposte, 0);
+    EXPECT_EQ(r.m.nrisposte, 7);
+    EXPECT_EQ(r.m.nerrori, 2);
+    EXPECT_DOUBLE_EQ(r.m.iniziotest.reale(), 4000);
+    EXPECT_EQ(r.m.nbuono, 10);
+    EXPECT_EQ(r.m.record, 200);
 }
 
 TEST(Classificaform, ProseguiStartsTheNextSeries) {

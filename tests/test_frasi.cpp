@@ -55,7 +55,7 @@ constexpr std::array<std::array<int, 11>, 30> profilo = {{
     {19, 1, 0, 2, 0, 1, 0, 0, 0, 0, 0}, {21, 3, 1, 1, 0, 0, 0, 1, 0, 0, 0},
     {14, 1, 0, 0, 0, 0, 1, 2, 0, 0, 0}, {22, 2, 0, 0, 0, 0, 1, 0, 2, 0, 0},
     {21, 1, 0, 1, 0, 1, 1, 0, 1, 0, 0}, {22, 2, 0, 0, 0, 0, 0, 0, 3, 0, 0},
-    {18, 0, 0, 2, 0, 1, 2, 0, 0, 0, 0}, {16, 0, 2, 0, 0, 1, 0, 0, 0, 0, 0},
+    {18, 0, 0, 2, 0, 1, 2, 0, 0, 0, 0}, {15, 0, 2, 0, 0, 1, 0, 0, 0, 0, 0},
     {16, 0, 2, 0, 0, 2, 1, 0, 0, 0, 0}, {12, 0, 0, 2, 0, 0, 1, 0, 0, 0, 0},
     {20, 0, 0, 2, 0, 1, 0, 2, 0, 0, 0}, {19, 1, 0, 0, 0, 2, 1, 0, 0, 1, 0},
     {11, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0}, {20, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2},
@@ -85,8 +85,8 @@ TEST(Frasi, EverySentenceMatchesItsProfileAndTheTotals) {
         totale += p[0];
         EXPECT_EQ(p, profilo[static_cast<std::size_t>(s)]) << "sentence " << s;
     }
-    EXPECT_EQ(totale, 507);
-    EXPECT_EQ(perParte, (std::array<int, 10>{0, 49, 124, 122, 35, 75, 5, 67, 30, 0}));
+    EXPECT_EQ(totale, 506);
+    EXPECT_EQ(perParte, (std::array<int, 10>{0, 49, 123, 122, 35, 75, 5, 67, 30, 0}));
     EXPECT_EQ(qualificativi, 51);
     EXPECT_EQ(determinativi, 65);
     EXPECT_EQ(sostantivati, 6);
@@ -214,7 +214,8 @@ TEST(Frasi, CellsQuotedAsFromTheData) {
         {"brava quanto     ", {3, 1, 2, 0, 2}},
         {"il più fortunato  ", {3, 1, 3, 0, 0, 2}},
         {"molto suggestive   ", {3, 1, 3, 0, 0, 1}},
-        {"(i)più belli,    ", {3, 1, 3, 0, 0, 2}},
+        {"più belli,    ", {3, 1, 3, 0, 0, 2}},
+        {"meno paziente  ", {3, 1, 2, 0, 1}, 11},
         {"uno alla volta,  ", {3, 2, 0, 4, 0, 0, 0, 6, 0, 0}},
         {"rispetto a    ", {7}},
         {"quanto prima", {6}},
@@ -239,7 +240,6 @@ TEST(Frasi, CellsQuotedAsFromTheData) {
         {"Quanti  ", {3, 2, 0, 6}},
         {"Che  ", {3, 2, 0, 6}},
         {"meno alto    ", {3, 1, 2, 0, 1}},
-        {"minor  ", {3, 1, 2, 0, 1}},
         {"più alto    ", {3, 1, 2, 0, 3}},
         {"migliore.  ", {3, 1, 2, 0, 3}},
         {"molto cattivo ", {3, 1, 3, 0, 0, 1}},
@@ -260,7 +260,7 @@ TEST(Frasi, CellsQuotedAsFromTheData) {
         {"informazioni. ", {2}},
         {"finestre!  ", {2}},
         {"Il   ", {1}},
-        {"E'   ", {5}},
+        {"È   ", {5}},
         {"l' ", {1}},
         {"L'   ", {1}},
         {" quaderno", {2}},

@@ -78,7 +78,7 @@ TEST(FrasiDaFile, APupilPlaysTheTeachersSentences) {
         EXPECT_EQ(e.l("Lbmostra", 8)->text(), "");
         EXPECT_EQ(e.l("gratifica")->text(), "COMPLETATA");
         const Traccia mia = {"Parte variabile", "Aggettivo", "Determinativo", "Possessivo",
-                             "1° persona",      "Femminile", "Singolare"};
+                             "1ª persona",      "Femminile", "Singolare"};
         const Traccia piuPesante = {"Parte variabile", "Aggettivo", "Qualificativo", "Comparativo",
                                     "di maggioranza",  "Femminile", "Singolare"};
         EXPECT_NE(std::find(prima.begin(), prima.end(), mia), prima.end());

@@ -54,7 +54,7 @@ TEST(Percorso, TrailsOfTheTypicalPaths) {
     using V = std::vector<std::string>;
     // "mio  " in sentence 10: a possessive fills positions 1 to 7.
     EXPECT_EQ(analizza(f, 10, 7), (V{"Parte variabile", "Aggettivo", "Determinativo", "Possessivo",
-                                     "1° persona", "Maschile", "Singolare"}));
+                                     "1ª persona", "Maschile", "Singolare"}));
     // "ogni   ": an indefinite without gender ends at its kind.
     EXPECT_EQ(analizza(f, 1, 10),
               (V{"Parte variabile", "Aggettivo", "Determinativo", "Indefinito"}));

@@ -111,7 +111,7 @@ TEST(Sessione, EveryWordIsAskedExactlyItsKeyColumnsInBothModes) {
             }
         }
     }
-    EXPECT_EQ(parole, 507);
+    EXPECT_EQ(parole, 506);
     EXPECT_GT(aggettivi, 100);
 }
 

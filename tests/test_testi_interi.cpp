@@ -203,6 +203,11 @@ TEST(TestiInteri, StartWindow) {
                            {QStringLiteral("x")}});
             NULLA_TAGLIATO(w, dove(s) + " " + std::to_string(scartate) + " left out");
         }
+        // The longest reason the voice gives, with what to install.
+        w.voceNonDisponibile(QStringLiteral("non si sente: collega le casse o le cuffie, oppure "
+                                            "installa speech-dispatcher e "
+                                            "speech-dispatcher-espeak-ng"));
+        NULLA_TAGLIATO(w, dove(s) + " without a voice");
     }
 }
 
@@ -275,6 +280,39 @@ TEST(TestiInteri, HighLegibilityExerciseWindowWithEveryGroupSentenceAndTrail) {
     ogniTestoDellEsercizio(true);
 }
 
+// High legibility never makes the notice line smaller: at every screen size
+// and with every message, its letters are at least as large as in the plain
+// look, measured as the font painted and as the height of its small letters.
+TEST(TestiInteri, HighLegibilityNoticeLineNoSmallerThanThePlainOne) {
+    const char* avvisi[] = {
+        "Clicca sul tasto VIA per partire",
+        "Classifica la parte in rosso prima VARIABILE o INVARIABILE poi...",
+        "TUTTE LE FRASI SONO COMPLETATE",
+        "Bene, hai completato questa frase; ora premi il VIA per proseguire.",
+    };
+    std::vector<QSize> schermate(std::begin(schermi), std::end(schermi));
+    schermate.push_back({640, 480});
+    for (QSize s : schermate) {
+        Esercizio piano(0), leggibile(0, 1, {}, false, true);
+        for (Esercizio* e : {&piano, &leggibile}) e->f->resize(s);
+        for (const char* avviso : avvisi) {
+            const std::string qui = dove(s) + " \"" + avviso + "\"";
+            auto misura = [&](Esercizio& e) {
+                e.l("AVVISO")->setText(QString::fromUtf8(avviso));
+                const auto t = testoDi(e.l("AVVISO"));
+                const QFontMetricsF fm(t->carattere, e.l("AVVISO"));
+                return std::pair(QFontInfo(t->carattere).pixelSize(), fm.xHeight());
+            };
+            const auto [pianoPx, pianoX] = misura(piano);
+            const auto [leggibilePx, leggibileX] = misura(leggibile);
+            EXPECT_GE(leggibilePx, pianoPx) << qui;
+            EXPECT_GE(leggibileX, pianoX) << qui << ": x-height " << leggibileX << " < " << pianoX
+                                          << " px " << leggibilePx << " " << pianoPx;
+        }
+        NULLA_TAGLIATO(*leggibile.f, dove(s));
+    }
+}
+
 // The high-legibility look writes no word in capitals only, and changes no
 // other letter: a capital in the middle of the sentence would mislead a pupil
 // (a proper noun?).
@@ -287,6 +325,8 @@ TEST(TestiInteri, HighLegibilityLowersOnlyWordsInCapitals) {
         {"Questo", "Questo"},
         {"È", "È"},
         {"prima VARIABILE o INVARIABILE poi...", "prima variabile o invariabile poi..."},
+        {"Clicca sul tasto VIA per partire", "Clicca sul tasto Via per partire"},
+        {"ora premi il VIA per proseguire.", "ora premi il Via per proseguire."},
     };
     for (const auto& [testo, atteso] : casi)
         EXPECT_EQ(leggibile::senzaMaiuscole(QString::fromUtf8(testo)).toStdString(), atteso);
@@ -419,6 +459,67 @@ TEST(TestiInteri, ResultWindowAtEveryLevel) {
         EXPECT_EQ(destre.size(), 1u) << ::testing::PrintToString(destre);
         EXPECT_LT(*destre.rbegin(), w.findChild<QWidget*>(QStringLiteral("ShOttimo(1)"))->x());
     }
+}
+
+// Over the exercise window at every screen size, the result window keeps its
+// share of the screen (it was 511 pixels wide everywhere: nearly all of
+// 640x480, a corner of 1920x1080), its text grows with it, nothing is cut;
+// opened from the error log too.
+TEST(TestiInteri, ResultWindowScalesWithTheScreen) {
+    std::vector<QSize> schermate(std::begin(schermi), std::end(schermi));
+    schermate.push_back({640, 480});
+    std::map<int, double> puntiPerAltezza;
+    for (QSize s : schermate) {
+        const std::string qui = dove(s);
+        Esercizio e(0);
+        e.f->resize(s);
+        e.f->corsa().soloClassifica();
+        FinestraRisultato w(e.f->corsa(), e.banco.servizi(), e.f.get());
+        w.show();
+        EXPECT_EQ(w.windowTitle(), "Aggettivi – risultato");
+        EXPECT_LE(w.width(), s.width()) << qui;
+        const double quota = double(w.height()) / s.height();
+        EXPECT_GE(quota, 0.6) << qui;
+        EXPECT_LE(quota, 0.8) << qui;
+        puntiPerAltezza[w.height()] = bottone(w, "Command1")->font().pointSizeF();
+        NULLA_TAGLIATO(w, qui);
+
+        clicca(e.b("Command8"));
+        FinestraRisultato dalRegistro(e.f->corsa(), e.banco.servizi(), registroErrori(*e.f));
+        EXPECT_EQ(dalRegistro.size(), w.size()) << qui;
+    }
+    // The taller the window, the larger PROSEGUI's caption.
+    double prima = 0;
+    for (const auto& [altezza, punti] : puntiPerAltezza) {
+        EXPECT_GE(punti, prima) << altezza;
+        prima = punti;
+    }
+    EXPECT_GT(puntiPerAltezza.rbegin()->second, 1.5 * puntiPerAltezza.begin()->second);
+}
+
+// High legibility underlines the red word, not the spaces of its cell.
+TEST(TestiInteri, TheUnderlineStopsAtTheRedWord) {
+    Esercizio e(0, 1, {}, false, true);
+    e.banco.casuale.prossimaFrase(10); // "«Compra   ", then "quella  "
+    e.f->estraiFrase();
+    QLabel* l = e.l("Lbmostra", 1);
+    ASSERT_EQ(l->text(), "«Compra   ");
+    const QImage img = l->grab().toImage();
+    const QColor rosso = colore(leggibile::rosso);
+    // The underline: the row with the longest run of the word's red.
+    int fine = -1, piuLunga = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        int corsa = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            corsa = img.pixelColor(x, y) == rosso ? corsa + 1 : 0;
+            if (corsa > piuLunga) piuLunga = corsa, fine = x;
+        }
+    }
+    const auto t = testoDi(l);
+    const QFontMetrics fm(t->carattere, l);
+    const int parola = fm.horizontalAdvance(QStringLiteral("«Compra"));
+    EXPECT_GT(piuLunga, parola / 2);
+    EXPECT_LE(fine, t->area.left() + parola + 1);
 }
 
 QRect globale(QWidget* w) {

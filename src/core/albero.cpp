@@ -140,9 +140,9 @@ constexpr Bottone numerale[] = {
     {"Distributivo", "Distributivo", {255, 255, 192}, genereMaiChiesto, {5280, 4080, 1935, 855}},
 };
 constexpr Bottone persona[] = {
-    {"1° persona", "1° persona", {192, 192, 0}, apre(Domanda::genere), {5160, 480, 2055, 600}},
-    {"2° persona", "2° persona", {192, 192, 0}, apre(Domanda::genere), {5160, 1080, 2055, 600}},
-    {"3° persona", "3° persona", {192, 192, 0}, apre(Domanda::genere), {5160, 1680, 2055, 585}},
+    {"1ª persona", "1ª persona", {192, 192, 0}, apre(Domanda::genere), {5160, 480, 2055, 600}},
+    {"2ª persona", "2ª persona", {192, 192, 0}, apre(Domanda::genere), {5160, 1080, 2055, 600}},
+    {"3ª persona", "3ª persona", {192, 192, 0}, apre(Domanda::genere), {5160, 1680, 2055, 585}},
 };
 constexpr Bottone genere[] = {
     {"Maschile", "Maschile", {0, 255, 255}, apre(Domanda::numero), {5160, 480, 2100, 765}},
@@ -158,7 +158,7 @@ const DescrizioneDomanda domande[numDomande] = {
     {"Com", 1, parte, "Che parte del discorso è?", true},
     {"art", 2, tipo, "Che tipo di aggettivo è?"},
     {"pcf", 3, grado, "Di che grado è?"},
-    {"Compar", 5, comparativo, "Che comparativo è?"},
+    {"Compar", 5, comparativo, "Che tipo di comparativo è?"},
     {"sup", 6, superlativo, "Che superlativo è?"},
     {"det", 4, determinativo, "Che tipo di aggettivo determinativo è?"},
     {"numerale", 8, numerale, "Che tipo di numerale è?"},

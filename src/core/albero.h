@@ -113,7 +113,8 @@ inline constexpr PrimaDomanda variabile{
     "PARTE VARIABILE", "Parte variabile", {255, 255, 0}, 10, 1, 5, {5055, 480, 2490, 3240}};
 inline constexpr PrimaDomanda invariabile{
     "PARTE  INVARIABILE", "Parte invariabile", {255, 128, 128}, 11, 6, 9, {5055, 3735, 2490, 3270}};
-inline constexpr std::string_view primaDomandaDetta = "È una parte variabile o invariabile?";
+inline constexpr std::string_view primaDomandaDetta =
+    "È una parte variabile o invariabile del discorso?";
 
 // True when `risposta` (10 or 11) is right for a word of part of speech `parte`.
 constexpr bool primaRispostaGiusta(int risposta, int parte) {

@@ -8,8 +8,8 @@
 namespace {
 
 // The spellings a teacher writes besides the button's caption and the trail's
-// text. `scritta`, when given, is how a file writes the answer: the trail
-// keeps the pupils' "1° persona", a file the correct Italian ordinal.
+// text. `scritta`, when given, is how a file writes the answer. "1° persona",
+// the button's old caption, still reads.
 struct AltraGrafia {
     Domanda d;
     int indice;
@@ -20,15 +20,15 @@ constexpr AltraGrafia altreGrafie[] = {
     {Domanda::persona,
      1,
      "1ª persona",
-     {"1a persona", "prima persona", "1^ persona", "1º persona"}},
+     {"1a persona", "prima persona", "1^ persona", "1º persona", "1° persona"}},
     {Domanda::persona,
      2,
      "2ª persona",
-     {"2a persona", "seconda persona", "2^ persona", "2º persona"}},
+     {"2a persona", "seconda persona", "2^ persona", "2º persona", "2° persona"}},
     {Domanda::persona,
      3,
      "3ª persona",
-     {"3a persona", "terza persona", "3^ persona", "3º persona"}},
+     {"3a persona", "terza persona", "3^ persona", "3º persona", "3° persona"}},
     {Domanda::determinativo, 6, "Esclamativo", {}},
     {Domanda::superlativo, 2, {}, {"Superlativo relativo di maggioranza"}},
     {Domanda::superlativo, 3, {}, {"Superlativo relativo di minoranza"}},

@@ -29,5 +29,5 @@ Classificazione leggiClassificazione(std::string_view testo);
 std::string scriviClassificazione(const Chiave& k);
 
 // The answers as a file spells them: the trail text, "e locuzione ..." left
-// out, and the correct ordinal where the pupils' button has "1°".
+// out.
 std::string parolaRisposta(Domanda d, int indice);

@@ -236,15 +236,20 @@ std::string_view giunzione(std::string& prima, std::string_view dopo) {
 
 } // namespace
 
-std::string testoFrase(const Frase& f) {
+std::string unisciParole(std::span<const std::string> parole) {
     std::string r;
-    for (const Parola& p : f.parole) {
-        const std::string c = compatto(p.testo, false);
+    for (const std::string& c : parole) {
         if (c.empty()) continue;
         if (!r.empty()) r += giunzione(r, c);
         r += c;
     }
     return r;
+}
+
+std::string testoFrase(const Frase& f) {
+    std::vector<std::string> parole;
+    for (const Parola& p : f.parole) parole.push_back(compatto(p.testo, false));
+    return unisciParole(parole);
 }
 
 std::string scriviFrasi(std::span<const Frase> frasi) {

@@ -56,6 +56,8 @@ std::string scriviFrasi(std::span<const Frase> frasi);
 // The sentence as read aloud: the words trimmed, one space between, none
 // after an elision ("l'utile") or an enclitic cut ("comperarmi").
 std::string testoFrase(const Frase& f);
+// The same join over words already trimmed; empty ones are skipped.
+std::string unisciParole(std::span<const std::string> parole);
 
 // "file:line: text", or "file: text" for the whole file.
 std::string formatta(std::string_view file, const Problema& p);

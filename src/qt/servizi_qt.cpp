@@ -168,7 +168,9 @@ QStringList VoceQt::moduliPredefiniti() {
 
 void VoceQt::pronto(QFunctionPointer crea, const QString&) {
     if (crea) reale.reset(reinterpret_cast<moduli::CreaVoce>(crea)(&VoceQt::guasto, this));
-    if (!reale) segnalaGuasto(QStringLiteral("manca il modulo della voce"));
+    if (!reale)
+        segnalaGuasto(QStringLiteral("manca il modulo della voce (" AGGETTIVI_MODULO_VOCE
+                                     "): reinstalla il programma"));
     if (reale && !guasta_ && inAttesa) reale->leggi(*inAttesa);
     inAttesa.reset();
 }

@@ -20,6 +20,20 @@ bool diagnosi() {
     return qEnvironmentVariableIsSet("AGGETTIVI_DIAGNOSI_VOCE");
 }
 
+// What is missing, and what the teacher installs to have it.
+#ifdef Q_OS_WIN
+const char* const senzaMotore = "nessun motore di sintesi vocale: reinstalla il programma";
+const char* const senzaItaliano = "nessuna voce italiana: aggiungila da Impostazioni, "
+                                  "Ora e lingua, Voce";
+const char* const senzaAudio = "non si sente: collega le casse o le cuffie";
+#else
+const char* const senzaMotore = "nessun motore di sintesi vocale: installa speech-dispatcher "
+                                "e qt6-speech-speechd-plugin";
+const char* const senzaItaliano = "nessuna voce italiana: installa speech-dispatcher-espeak-ng";
+const char* const senzaAudio = "non si sente: collega le casse o le cuffie, oppure installa "
+                               "speech-dispatcher e speech-dispatcher-espeak-ng";
+#endif
+
 // Lives in a thread of its own: a speech service that hangs (it happens with
 // a stuck speech-dispatcher) must never freeze the windows.
 class Parlatore : public QObject {
@@ -29,17 +43,19 @@ public:
 
     void avvia() {
         const QStringList motori = QTextToSpeech::availableEngines();
-        if (motori.isEmpty()) return guasto(QStringLiteral("nessun motore di sintesi vocale"));
+        if (motori.isEmpty()) return guasto(QString::fromUtf8(senzaMotore));
         // speech-dispatcher first: it carries the Italian voices of espeak-ng.
         const QString motore =
             motori.contains(QStringLiteral("speechd")) ? QStringLiteral("speechd") : motori.first();
         parla = new QTextToSpeech(motore, this);
-        if (parla->state() == QTextToSpeech::Error) return guasto(parla->errorString());
+        if (parla->state() == QTextToSpeech::Error)
+            return guasto(parla->errorString() + QStringLiteral(" (") +
+                          QString::fromUtf8(senzaMotore) + QLatin1Char(')'));
         const auto locali = parla->availableLocales();
         const auto italiano = std::find_if(locali.begin(), locali.end(), [](const QLocale& l) {
             return l.language() == QLocale::Italian;
         });
-        if (italiano == locali.end()) return guasto(QStringLiteral("nessuna voce italiana"));
+        if (italiano == locali.end()) return guasto(QString::fromUtf8(senzaItaliano));
         parla->setLocale(*italiano);
         if (diagnosi())
             std::fprintf(stderr, "voce: motore %s, lingua %s\n", qPrintable(motore),
@@ -102,10 +118,8 @@ public:
         QMetaObject::invokeMethod(
             parlatore, [q = parlatore] { q->avvia(); }, Qt::QueuedConnection);
         attesa.setSingleShot(true);
-        QObject::connect(&attesa, &QTimer::timeout, ponte, [this] {
-            segnala(QStringLiteral("non si sente: manca il dispositivo audio o il servizio "
-                                   "speech-dispatcher non risponde"));
-        });
+        QObject::connect(&attesa, &QTimer::timeout, ponte,
+                         [this] { segnala(QString::fromUtf8(senzaAudio)); });
         attesa.start(6000);
     }
     ~VoceParlante() override {

@@ -17,6 +17,9 @@ void collegaEsiti(FinestraEsercizio& f, Servizi servizi) {
         log->activateWindow();
         log->aggiorna();
     });
+    QObject::connect(&f, &FinestraEsercizio::registroDaChiudere, &f, [&f] {
+        if (RegistroErrori* log = registroErrori(f)) log->chiudi();
+    });
 }
 
 RegistroErrori* registroErrori(const FinestraEsercizio& f) {

@@ -129,13 +129,25 @@ void EtichettaAdattata::paintEvent(QPaintEvent* e) {
     const QString testo = testoMostrato();
     const QFont f = carattereCheEntra(font(), area, disposizione(), testo, this);
     ridisegnaSeSpostato(this, ultimaArea, area, e->region());
-    if (f == font() && testo == text() && area == contentsRect()) {
+    // A word on one line is underlined itself, not the spaces around it.
+    const bool sottolinea = f.underline() && !wordWrap() && !testo.contains(QLatin1Char('\n'));
+    if (!sottolinea && f == font() && testo == text() && area == contentsRect()) {
         QLabel::paintEvent(e);
         return;
     }
     QPainter p(this);
-    p.setFont(f);
-    p.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    QFont senza = f;
+    senza.setUnderline(f.underline() && !sottolinea);
+    p.setFont(senza);
+    const QColor inchiostro =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    p.setPen(inchiostro);
     p.drawText(area, disposizione(), testo);
+    const QString parola = testo.trimmed();
+    if (!sottolinea || parola.isEmpty()) return;
+    const QFontMetrics fm(senza, this);
+    const QRect tutto = fm.boundingRect(area, disposizione(), testo);
+    const int x = tutto.left() + fm.horizontalAdvance(testo.left(testo.indexOf(parola)));
+    const int y = tutto.top() + fm.ascent() + fm.underlinePos();
+    p.fillRect(QRect(x, y, fm.horizontalAdvance(parola), std::max(1, fm.lineWidth())), inchiostro);
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr QSize areaDisegno(12375, 8940); // client area, twips
+constexpr QSize areaDisegno(largEsercizio, altEsercizio); // client area, twips
 constexpr Rgb sfondoErrore{255, 192, 192};
 constexpr Rgb sfondoDopoErrore{192, 255, 192};
 constexpr Rgb verdeScuro{0, 64, 0};
@@ -109,7 +109,7 @@ FinestraEsercizio::~FinestraEsercizio() = default;
 
 void FinestraEsercizio::costruisci() {
     setObjectName(QStringLiteral("FormB"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Aggettivi"));
     resize(pixel(areaDisegno.width()), pixel(areaDisegno.height()));
     coloreSfondo(this, colore(sfondoEsercizio));
 
@@ -193,11 +193,18 @@ void FinestraEsercizio::costruisciBarra() {
     segnoPercento = contatore(riquadroPercentuale, "Label8");
     segnoPercento->setText(QStringLiteral("%"));
     mostraErrori = pulsante(barra, figura("Command8"), QStringLiteral("mostra errori"));
+    mostraErrori->setToolTip(QStringLiteral("Mostra gli errori (tasto E)"));
     connect(mostraErrori, &QPushButton::clicked, this, &FinestraEsercizio::mostraRegistro);
     numeroDomanda = etichetta(barra, figura("Label1"), QStringLiteral("n° della domanda"));
     Lbclock = etichetta(barra, figura("Lbclock"), QStringLiteral("0"));
     FINE = pulsante(barra, figura("FINE"), QStringLiteral("FINE"));
     connect(FINE, &QPushButton::clicked, this, &FinestraEsercizio::esci);
+    // Tab reaches the two buttons of the bar, the space bar presses them; a
+    // click gives them no focus, so that the keys stay on the drill. The
+    // window itself holds the focus at first, so that no frame shows before Tab.
+    for (QPushButton* b : {mostraErrori, FINE}) b->setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 // Every named control is scaled: those of the design table, the words, and
@@ -236,9 +243,13 @@ void FinestraEsercizio::aspettoLeggibile() {
     for (QPushButton* b : risposte.tutti()) leggibile::applica(b);
     for (QPushButton* b : {Com10, Com11}) leggibile::applica(b);
     for (int i = 1; i <= etichetteTraccia; ++i) leggibile::applica(risposte.traccia(i));
-    for (QWidget* w : {static_cast<QWidget*>(AVVISO), static_cast<QWidget*>(gratifica),
-                       static_cast<QWidget*>(VIA), static_cast<QWidget*>(FINE)})
+    for (QWidget* w : {static_cast<QWidget*>(gratifica), static_cast<QWidget*>(VIA),
+                       static_cast<QWidget*>(FINE)})
         leggibile::applica(w, 1);
+    // The notice has one row of room: OpenDyslexic's tall line, and DejaVu's
+    // wider letters, made it smaller than in the plain look. In the design's
+    // face and size, without capitals only, it is never smaller.
+    AVVISO->setProperty("senzaMaiuscole", true);
     if (Ripeti) leggibile::applica(Ripeti, 1);
     coloreTesto(AVVISO, rossoParola);
     coloreTesto(gratifica, rossoParola);
@@ -307,8 +318,7 @@ void FinestraEsercizio::estraiFrase() {
         l->show();
     }
     colora(parola(x.nparola), rossoParola);
-    leggiDomanda(Parlato::primaDomanda,
-                 {fraseDetta(), Parlato::parola(stato.frasi.testo(x.nfrase, x.nparola))});
+    leggiDomanda(Parlato::primaDomanda, {fraseDetta(), parolaDetta()});
 }
 
 void FinestraEsercizio::azzerapannello() {
@@ -407,7 +417,7 @@ bool FinestraEsercizio::segnala(const Sessione::Esito& e, const QString& bravo) 
     }
     coloreSfondo(this, colore(sfondoErrore));
     servizi.audio.suona(Suono::sbagliato1);
-    if (!flash(QStringLiteral("No riprova"))) return false;
+    if (!flash(QStringLiteral("No, riprova"))) return false;
     coloreSfondo(this, colore(sfondoDopoErrore));
     return true;
 }
@@ -428,8 +438,7 @@ void FinestraEsercizio::dopoParola(const Sessione::Esito& e) {
     apriPrimaDomanda();
     colora(parola(stato.nparola), rossoParola);
     if (e.parolaPerParola) colora(parola(e.parolaFinita), normale);
-    leggiDomanda(Parlato::primaDomanda,
-                 {Parlato::parola(stato.frasi.testo(stato.nfrase, stato.nparola))});
+    leggiDomanda(Parlato::primaDomanda, {parolaDetta()});
 }
 
 void FinestraEsercizio::completaFrase() {
@@ -451,10 +460,18 @@ void FinestraEsercizio::leggiDomanda(std::string_view domanda, std::vector<std::
     lettura.leggi(std::move(prima));
 }
 
+std::vector<std::string> FinestraEsercizio::celle() const {
+    std::vector<std::string> c;
+    for (int i = 1; i <= maxCelle; ++i) c.push_back(stato.frasi.testo(stato.nfrase, i));
+    return c;
+}
+
 std::string FinestraEsercizio::fraseDetta() const {
-    std::vector<std::string> celle;
-    for (int i = 1; i <= maxCelle; ++i) celle.push_back(stato.frasi.testo(stato.nfrase, i));
-    return Parlato::frase(celle);
+    return Parlato::frase(celle());
+}
+
+std::string FinestraEsercizio::parolaDetta() const {
+    return Parlato::parolaRossa(celle(), static_cast<std::size_t>(std::max(stato.nparola - 1, 0)));
 }
 
 void FinestraEsercizio::ripetiLettura() {
@@ -502,6 +519,14 @@ void FinestraEsercizio::keyPressEvent(QKeyEvent* e) {
     }
     if (k == Qt::Key_R && Ripeti) {
         ripetiLettura();
+        return;
+    }
+    if (k == Qt::Key_E) {
+        if (mostraErrori->isVisible() && mostraErrori->isEnabled()) mostraErrori->click();
+        return;
+    }
+    if (k == Qt::Key_Escape) {
+        emit registroDaChiudere();
         return;
     }
     if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !VIA->isHidden() && VIA->isEnabled()) {

@@ -66,6 +66,8 @@ signals:
     void serieChiusa(bool nuovoRecord);
     // "mostra errori" was pressed.
     void registroRichiesto();
+    // Esc: the error log, if open, closes.
+    void registroDaChiudere();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -93,7 +95,9 @@ private:
     void completaFrase();
     // Reads the question now open and its buttons, after `prima`.
     void leggiDomanda(std::string_view domanda, std::vector<std::string> prima = {});
+    std::vector<std::string> celle() const; // of the sentence on screen, 1..22
     std::string fraseDetta() const;
+    std::string parolaDetta() const; // the red word, as the voice says it
 
     void apriPrimaDomanda();
     void mostraDomanda(Domanda d, bool visibile) { risposte.mostra(d, visibile); }

@@ -39,7 +39,7 @@ constexpr Figura disegno[] = {
     {"AltreFrasi", {9600, 7770, 2040, 540}, 11, false, chiaro, Rgb{44, 60, 172}},
     {"Voce", {1920, 4650, 4000, 450}, 14, true, giallo},
     {"Leggibile", {6915, 4650, 4000, 450}, 14, true, giallo},
-    {"AvvisoVoce", {1920, 5130, 8000, 420}, 11, false, Rgb{255, 255, 255}},
+    {"AvvisoVoce", {1920, 5130, 8000, 480}, 11, false, Rgb{255, 255, 255}},
 };
 constexpr QSize areaDisegno(11880, 8535);
 
@@ -77,7 +77,7 @@ FinestraIniziale::FinestraIniziale(StatoCorsa& run, Servizi seams,
       apriEsercizio(std::move(quandoScelto)) {
     setObjectName(QStringLiteral("Iniziale"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Aggettivi"));
     resize(pixel(areaDisegno.width()), pixel(areaDisegno.height()));
     coloreSfondo(this, colore(sfondoIniziale));
 
@@ -106,7 +106,7 @@ FinestraIniziale::FinestraIniziale(StatoCorsa& run, Servizi seams,
     connect(altre, &QPushButton::clicked, this, &FinestraIniziale::scegliAltreFrasi);
     setAcceptDrops(true);
     auto opzione = [&](const char* nome, const QString& testo) {
-        auto* c = applica(new QCheckBox(testo, this), riga(disegno, nome), sansSerif);
+        auto* c = applica(new Interruttore(testo, this), riga(disegno, nome), sansSerif);
         c->setAccessibleName(QString(testo).remove(QLatin1Char('&')));
         connect(c, &QCheckBox::toggled, this, &FinestraIniziale::opzioneCambiata);
         return c;
@@ -243,9 +243,13 @@ void FinestraIniziale::opzioneCambiata() {
 
 void FinestraIniziale::voceNonDisponibile(const QString& perche) {
     if (!AvvisoVoce->isHidden() || aperto) return;
+    // What to install is for the teacher, on a line of its own.
+    QString rimedio = perche;
+    if (!rimedio.isEmpty()) rimedio[0] = rimedio[0].toUpper();
     AvvisoVoce->setText(
-        QStringLiteral("La voce non è disponibile: l'esercizio va avanti senza lettura."));
-    AvvisoVoce->setToolTip(perche); // for the teacher
+        QStringLiteral("La voce non è disponibile: l'esercizio va avanti senza lettura.\n") +
+        rimedio + QLatin1Char('.'));
+    AvvisoVoce->setToolTip(perche);
     AvvisoVoce->show();
 }
 

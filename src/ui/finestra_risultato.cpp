@@ -5,9 +5,12 @@
 #include "ui/etichetta.h"
 #include "ui/forme.h"
 #include "ui/geometria.h"
+#include "ui/posto.h"
 #include "ui/pulsante.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -44,12 +47,27 @@ constexpr Riga righe[5] = {
     {"LbOccorre", "ShOccorre", {912, 4512, 3372, 348}, 4600, Livello::occorre},
 };
 
+// As the exercise window it opens over is scaled from its design: that one
+// fills the screen, so this one keeps its share of it at every screen size.
+double scalaDi(const QWidget* owner) {
+    const QWidget* esercizio = owner;
+    while (esercizio && esercizio->parentWidget()) esercizio = esercizio->parentWidget();
+    QSize area = esercizio ? esercizio->size() : QSize();
+    if (area.isEmpty())
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            area = s->availableGeometry().size();
+    if (area.isEmpty()) return 1;
+    return std::clamp(std::min(area.width() / double(pixel(largEsercizio)),
+                               area.height() / double(pixel(altEsercizio))),
+                      0.5, 4.0);
+}
+
 } // namespace
 
 FinestraRisultato::FinestraRisultato(Sessione& run, Servizi seams, QWidget* owner, bool nuovoRecord)
     : QDialog(owner), sessione(run), servizi(seams) {
     setObjectName(QStringLiteral("classificaform"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Aggettivi – risultato"));
     setFixedSize(pixel(7665), pixel(6690));
     coloreSfondo(this, colore(sfondoRisultato));
 
@@ -88,6 +106,9 @@ FinestraRisultato::FinestraRisultato(Sessione& run, Servizi seams, QWidget* owne
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &FinestraRisultato::prosegui);
 
+    ridim.impostaFinestra(this);
+    ridim.registraTutti();
+    ridim.fissa(scalaDi(owner));
     mostraEsito(nuovoRecord);
 }
 
@@ -111,6 +132,9 @@ void FinestraRisultato::mostraEsito(bool nuovoRecord) {
 }
 
 void FinestraRisultato::prosegui() {
-    sessione.nuovaSerie(servizi.orologio.secondi());
+    // Opened only to look at the standings: the series under way goes on,
+    // its answers, its errors and its clock.
+    if (sessione.stato().livello != Livello::soloClassifica)
+        sessione.nuovaSerie(servizi.orologio.secondi());
     accept();
 }

@@ -31,7 +31,7 @@ constexpr Rgb verdeScuro{0, 64, 0};
 constexpr Rgb nero{0, 0, 0};
 constexpr Rgb grigio{192, 192, 192};
 
-constexpr QSize areaDisegno(12375, 8940); // as the exercise window
+constexpr QSize areaDisegno(largEsercizio, altEsercizio); // as the exercise window
 
 constexpr Figura disegno[] = {
     {"istruzioni", {0, 0, 12315, 420}, 12, true, Rgb{0, 0, 160}, Rgb{192, 255, 255}},

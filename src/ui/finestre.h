@@ -14,6 +14,11 @@ struct Modale {
     virtual void mostra(QDialog& d) = 0;
 };
 
+// The exercise window's client area as drawn, in twips. It fills the screen;
+// a window opened over it scales by the share of this it fills.
+inline constexpr int largEsercizio = 12375;
+inline constexpr int altEsercizio = 8940;
+
 // Everything a window needs from outside, handed to each window.
 struct Servizi {
     Orologio& orologio;

@@ -40,11 +40,17 @@ QFont caratterePiano(double punti, bool grassetto) {
 
 QString senzaMaiuscole(const QString& testo) {
     static const QRegularExpression parola(QStringLiteral("\\b\\p{Lu}{2,}\\b"));
+    // The names of the buttons a message sends the pupil to keep their
+    // capital, so that "tasto Via" still names the button.
+    static const QStringList pulsanti = {QStringLiteral("VIA"), QStringLiteral("FINE"),
+                                         QStringLiteral("PROSEGUI")};
     QString r = testo;
     auto it = parola.globalMatch(testo);
     while (it.hasNext()) {
         const auto m = it.next();
-        r.replace(m.capturedStart(), m.capturedLength(), m.captured().toLower());
+        QString minuscola = m.captured().toLower();
+        if (pulsanti.contains(m.captured())) minuscola[0] = minuscola[0].toUpper();
+        r.replace(m.capturedStart(), m.capturedLength(), minuscola);
     }
     // The first letter of the text keeps the capital it had ("PARTE" shows as
     // "Parte"); a word of the sentence written in small letters stays so.

@@ -27,6 +27,7 @@ QFont carattere(double punti, bool grassetto);
 // OpenDyslexic's tall ones.
 QFont caratterePiano(double punti, bool grassetto);
 // "PARTE VARIABILE" is shown "Parte variabile": the same words, not shouted.
+// A button named in a message keeps its capital: "premi il Via".
 QString senzaMaiuscole(const QString& testo);
 // What `w` shows of `testo`: without capitals only when `w` asks for it.
 QString mostrato(const QWidget* w, const QString& testo);

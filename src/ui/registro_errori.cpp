@@ -7,6 +7,8 @@
 #include "ui/posto.h"
 #include "ui/pulsante.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
 
@@ -54,7 +56,7 @@ RegistroErrori::RegistroErrori(Sessione& run, Servizi seams, const std::array<QS
     : QWidget(owner, Qt::Tool), sessione(run), servizi(seams) {
     setObjectName(QStringLiteral("FRM_ERRORI"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Aggettivi – errori"));
     setFixedSize(pixel(areaDisegno.width()), pixel(areaDisegno.height()));
     coloreSfondo(this, colore(sfondoRegistro));
 
@@ -86,6 +88,7 @@ RegistroErrori::RegistroErrori(Sessione& run, Servizi seams, const std::array<QS
     connect(Command2, &QPushButton::clicked, this, &RegistroErrori::mostraClassifica);
     auto* Command1 =
         pulsante(this, riga(disegno, "Command1"), sansSerif, QStringLiteral("CHIUDI FINESTRA"));
+    Command1->setToolTip(QStringLiteral("Chiude la finestra (tasto Esc)"));
     connect(Command1, &QPushButton::clicked, this, &RegistroErrori::chiudi);
 
     ridim.impostaFinestra(this);
@@ -108,6 +111,21 @@ void RegistroErrori::aggiorna() {
 
 void RegistroErrori::chiudi() {
     close();
+    if (QWidget* esercizio = parentWidget()) esercizio->activateWindow();
+}
+
+void RegistroErrori::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        chiudi();
+        return;
+    }
+    if (QWidget* esercizio = parentWidget()) {
+        QKeyEvent copia(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(),
+                        static_cast<ushort>(e->count()));
+        QCoreApplication::sendEvent(esercizio, &copia);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void RegistroErrori::mostraClassifica() {

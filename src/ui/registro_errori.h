@@ -24,8 +24,13 @@ public:
     // Copies the tally into the count labels.
     void aggiorna();
 
-    void chiudi();           // CHIUDI FINESTRA
+    void chiudi();           // CHIUDI FINESTRA, Esc: the keys go back to the drill
     void mostraClassifica(); // mostra classifica
+
+protected:
+    // Esc closes; Tab and the space bar work its buttons; every other key
+    // answers the drill, as if it had the focus.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // Every name at one size, every count at one size.
