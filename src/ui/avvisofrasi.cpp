@@ -72,10 +72,12 @@ void AvvisoFrasi::mostraElenco() {
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowTitle(QStringLiteral("Problemi nei file di frasi"));
     auto* l = new QVBoxLayout(w);
-    l->addWidget(
-        new QLabel(QStringLiteral("Che cosa non va nei file di frasi (il numero dopo il nome del "
-                                  "file è la riga):"),
-                   w));
+    auto* spiega = new QLabel(QStringLiteral("Che cosa non va nei file di frasi (il numero dopo "
+                                             "il nome del file è la riga):"),
+                              w);
+    // Wraps rather than widen the list past a small screen, whatever the face.
+    spiega->setWordWrap(true);
+    l->addWidget(spiega);
     auto* testo = new QPlainTextEdit(w);
     testo->setObjectName(QStringLiteral("ElencoProblemi"));
     testo->setReadOnly(true);
