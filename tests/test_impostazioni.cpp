@@ -46,6 +46,12 @@ struct Impostazioni {
     }
     ~Impostazioni() { usaCartellaProgramma({}); }
     QString conf(const char* chi) const {
+#ifdef Q_OS_WIN
+        // Windows' own folders cannot be moved for a test: the user's file is
+        // the one a portable copy keeps beside the program.
+        if (QByteArray(chi) == "utente")
+            return dir.filePath(QStringLiteral("programma/aggettivi.ini"));
+#endif
         return dir.filePath(QString::fromLatin1(chi) + QStringLiteral("/aggettivi/aggettivi.conf"));
     }
     QTemporaryDir dir;
@@ -213,7 +219,9 @@ TEST(Impostazioni, EncodingsAsNotepadSavesThem) {
             EXPECT_EQ(banca->numeroFrasi(), 0);
         }
         if (c.detto)
-            EXPECT_TRUE(tutto.startsWith(nome + QString::fromUtf8(c.detto))) << tutto.toStdString();
+            EXPECT_TRUE(
+                tutto.startsWith(QDir::toNativeSeparators(nome) + QString::fromUtf8(c.detto)))
+                << tutto.toStdString();
         else
             EXPECT_TRUE(tutto.isEmpty()) << tutto.toStdString();
         const bool utf8 =
@@ -247,7 +255,8 @@ TEST(Impostazioni, APortableCopyKeepsEverythingBesideItself) {
     EXPECT_EQ(fileImpostazioni(), QStringList{programma + QStringLiteral("/aggettivi.ini")});
     EXPECT_EQ(cartelleFrasi(), QStringList{programma + QStringLiteral("/frasi")});
     EXPECT_EQ(fileNuoveFrasi(), programma + QStringLiteral("/frasi/nuove-frasi.txt"));
-    EXPECT_EQ(cartelleConfigurate(), QStringList{QStringLiteral("E:\\classe")});
+    ASSERT_EQ(cartelleConfigurate().size(), 1);
+    EXPECT_EQ(QDir::toNativeSeparators(cartelleConfigurate()[0]), QStringLiteral("E:\\classe"));
     EXPECT_FALSE(leggiPreferenze().leggibile) << "the user's file is not read";
 
     EXPECT_TRUE(salvaPreferenze({true, false}));
