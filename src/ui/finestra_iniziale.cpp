@@ -1,4 +1,5 @@
 #include "ui/finestra_iniziale.h"
+#include "ui/luoghi.h"
 
 #include "config.h"
 
@@ -61,9 +62,7 @@ QLabel* titolo(QWidget* padre, const char* nome, const QString& t) {
 }
 
 QStringList dialogoFile(QWidget* finestra) {
-    return QFileDialog::getOpenFileNames(finestra, QStringLiteral("Scegli i file di frasi"),
-                                         QDir::homePath(),
-                                         QStringLiteral("File di frasi (*.txt);;Tutti i file (*)"));
+    return scegliFileFrasi(finestra, {});
 }
 
 QStringList fileLocali(const QMimeData* dati) {
@@ -112,6 +111,7 @@ FinestraIniziale::FinestraIniziale(StatoCorsa& run, Servizi seams,
     altre->setToolTip(QStringLiteral("Per l'insegnante: scegli i file di frasi da usare"));
     altre->setFocusPolicy(Qt::NoFocus); // the pupil's keys stay on the two buttons
     connect(altre, &QPushButton::clicked, this, &FinestraIniziale::scegliAltreFrasi);
+    altre->installEventFilter(this);
     setAcceptDrops(true);
     auto opzione = [&](const char* nome, const QString& testo) {
         auto* c = applica(new QCheckBox(testo, this), riga(disegno, nome), sansSerif);
@@ -203,6 +203,7 @@ void FinestraIniziale::mostraFrasi(const FrasiInUso& f) {
         QFont c = avviso->font();
         c.setUnderline(true);
         avviso->setFont(c);
+        avviso->installEventFilter(this);
         connect(avviso, &AvvisoFrasi::elencoAperto, this, [this](QWidget* elenco) {
             sospendi();
             connect(elenco, &QObject::destroyed, this, &FinestraIniziale::riprendi);
@@ -254,6 +255,19 @@ void FinestraIniziale::dropEvent(QDropEvent* e) {
     }
     if (trascina) riprendi();
     trascina = false;
+}
+
+// The ten seconds wait while the mouse is over the teacher's line or button:
+// a teacher about to click them is not overtaken by the drill.
+bool FinestraIniziale::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Enter && !sotto) {
+        sotto = o;
+        sospendi();
+    } else if ((e->type() == QEvent::Leave || e->type() == QEvent::Hide) && sotto == o) {
+        sotto = nullptr;
+        riprendi();
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 // The toggles are not in the design's registry; they follow the window the same way.
