@@ -136,16 +136,34 @@ FinestraScrittura::FinestraScrittura(QString file, Servizi seams, Archivio& dove
     for (QWidget* w : controlli)
         if (!w->objectName().isEmpty() && w != messaggio) ridim.registra(++i, w);
     ridim.adattaschermo();
+    postoMessaggio = scorreMessaggio->geometry();
     aggiorna();
 }
 
 void FinestraScrittura::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     ridim.ridimensiona();
+    postoMessaggio = scorreMessaggio->geometry();
     adattaMessaggio();
 }
 
 void FinestraScrittura::adattaMessaggio() {
+    // A long message first takes the free room above its place (no button or
+    // answer there), then scrolls: never a line cut.
+    int limite = 0; // the lowest bottom of what stands above, in the area's columns
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        if (w != scorreMessaggio && w->isVisibleTo(this) && g.top() < postoMessaggio.top() &&
+            g.right() >= postoMessaggio.left() && g.left() <= postoMessaggio.right())
+            limite = std::max(limite, g.bottom() + 4);
+    }
+    limite = std::min(limite, postoMessaggio.top());
+    int alto = postoMessaggio.top();
+    const int serve = messaggio->heightForWidth(postoMessaggio.width());
+    if (serve > postoMessaggio.height())
+        alto = std::max(limite, postoMessaggio.bottom() + 1 - serve);
+    scorreMessaggio->setGeometry(postoMessaggio.left(), alto, postoMessaggio.width(),
+                                 postoMessaggio.bottom() + 1 - alto);
     // As wide as the area, as tall as its text: what does not fit scrolls.
     // Twice: the bar that the first size shows makes the area narrower.
     for (int volta = 0; volta < 2; ++volta) {
@@ -361,7 +379,6 @@ QString FinestraScrittura::suggerimento() const {
 void FinestraScrittura::aggiorna() {
     messaggio->setText(esito.isEmpty() ? suggerimento() : esito);
     coloreTesto(messaggio, colore(!esito.isEmpty() && esitoErrore ? rosso : verdeScuro));
-    adattaMessaggio();
     const int n = compositore.numeroGruppi();
     for (int i = 1; i <= Compositore::maxGruppi; ++i) {
         QPushButton* b = gruppi[static_cast<std::size_t>(i)];
@@ -386,7 +403,10 @@ void FinestraScrittura::aggiorna() {
     risposte.Com11->hide();
     salta->hide();
     riapri->hide();
-    if (n == 0) return;
+    if (n == 0) {
+        adattaMessaggio();
+        return;
+    }
     const Compositore::Aperta a = compositore.aperta();
     switch (a.tipo) {
     case Compositore::Aperta::prima:
@@ -410,6 +430,7 @@ void FinestraScrittura::aggiorna() {
     }
     int i = 1;
     for (const auto& v : compositore.traccia()) risposte.scrivi(i++, v.testo, v.colore);
+    adattaMessaggio(); // the room above depends on the buttons shown
 }
 
 void FinestraScrittura::dividiFrase() {

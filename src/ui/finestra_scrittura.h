@@ -7,6 +7,7 @@
 #include "ui/pannello.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -105,6 +106,7 @@ private:
     QPushButton* separa = nullptr;
     QPointer<QTextBrowser> lettoreGuida;
     QScrollArea* scorreMessaggio = nullptr;
+    QRect postoMessaggio; // its design place, scaled to the window
     QString esito;
     bool esitoErrore = false;
     // The sentence as the last save wrote it, in the file's own text.
