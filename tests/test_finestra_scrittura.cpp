@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -546,9 +547,17 @@ TEST(FinestraScrittura, TheSameSentenceIsSavedOnceAndSalvaInWritesWhereChosen) {
     EXPECT_EQ(leggiFrasi(w.contenuto().toStdString()).frasi.size(), 1u);
 
     const QString altro = w.dir.filePath(QStringLiteral("chiavetta.txt"));
+    const QString classe = w.dir.filePath(QStringLiteral("classe"));
+    QDir().mkpath(classe);
+    w.f->cartelle = {classe, w.dir.filePath(QStringLiteral("non-collegata"))};
     w.banco.modale.risposta = [&](QDialog& d) {
         auto& scelta = static_cast<QFileDialog&>(d);
         EXPECT_EQ(scelta.objectName(), QStringLiteral("sceltaFile"));
+        // The school's places beside the home folder; a missing one is left out.
+        EXPECT_TRUE(scelta.testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(
+            scelta.sidebarUrls().mid(0, 2),
+            (QList<QUrl>{QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(classe)}));
         scelta.selectFile(altro);
         d.accept(); // QFileDialog::accept, through the public door
     };

@@ -31,8 +31,14 @@ QList<QUrl> luoghiDialogo(const QStringList& cartelle, const QStringList& unita)
 }
 
 void preparaDialogo(QFileDialog& d, const QStringList& cartelle) {
+#ifdef Q_OS_WIN
+    // The native dialog, which knows the drives; it opens where it was told.
+    Q_UNUSED(d);
+    Q_UNUSED(cartelle);
+#else
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setSidebarUrls(luoghiDialogo(cartelle, unitaRimovibili()));
+#endif
 }
 
 QStringList scegliFileFrasi(QWidget* finestra, const QStringList& cartelle) {
