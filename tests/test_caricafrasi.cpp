@@ -818,7 +818,22 @@ TEST(TipoMime, SentenceFilesAreRecognisedAndOtherTextIsNot) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(AGGETTIVI_TIPO_MIME),
                             mime + QStringLiteral("/packages/aggettivi.xml")));
     ASSERT_EQ(QProcess::execute(aggiorna, {mime}), 0);
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("dati")).toUtf8());
+    // The toolkit reads the MIME folders once per process: the check runs in
+    // a process of its own, which finds the database in its XDG_DATA_HOME.
+    if (qEnvironmentVariableIsEmpty("AGGETTIVI_PROVA_MIME")) {
+        QProcess figlio;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("AGGETTIVI_PROVA_MIME"), QStringLiteral("1"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("dati")));
+        env.remove(QStringLiteral("XDG_DATA_DIRS")); // the system's database, text/plain in it
+        figlio.setProcessEnvironment(env);
+        figlio.setProcessChannelMode(QProcess::MergedChannels);
+        figlio.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=TipoMime.*")});
+        ASSERT_TRUE(figlio.waitForFinished(60000));
+        EXPECT_EQ(figlio.exitCode(), 0) << figlio.readAll().toStdString();
+        return;
+    }
     const struct {
         const char* nome;
         QByteArray dati;
