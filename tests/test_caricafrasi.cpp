@@ -676,12 +676,12 @@ TEST(RigaComando, VersionHelpExportAndCheck) {
     scrivi(cartelle.frasi("utente", "altre.txt"), frasi(2, QStringLiteral("a")));
     const Uscita bene = esegui({"--verifica", dentro.constData()});
     EXPECT_EQ(bene.codice, 0);
-    EXPECT_EQ(bene.out,
-              QStringLiteral("Tutto a posto: 100 frasi caricate dal file aperto da solo; resta 1 "
-                             "posto per altre frasi.\nMesse in una cartella che il programma "
-                             "legge, insieme alle 30 frasi incluse e alle 2 degli altri file, "
-                             "entrerebbero solo 69 delle 100 frasi: le altre sono uguali a frasi "
-                             "già caricate o non trovano posto.\n"));
+    EXPECT_EQ(bene.out, QStringLiteral(
+                            "Tutto a posto: 100 frasi caricate dal file aperto da solo; resta 1 "
+                            "posto per altre frasi.\nMesse in una cartella che il programma "
+                            "legge, insieme alle 30 frasi incluse e alle 2 frasi degli altri file, "
+                            "entrerebbero solo 69 delle 100 frasi: le altre sono uguali a frasi "
+                            "già caricate o non trovano posto.\n"));
     QDir(cartelle.dir.filePath(QStringLiteral("utente"))).removeRecursively();
     scrivi(x, frasi(70));
 

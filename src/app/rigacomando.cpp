@@ -201,7 +201,10 @@ int verificaFile(const QStringList& file, QTextStream& out) {
     QString riga = QStringLiteral("Messe in una cartella che il programma legge, insieme alle "
                                   "%1 frasi incluse")
                        .arg(incluse);
-    if (prima > incluse) riga += QStringLiteral(" e alle %1 degli altri file").arg(prima - incluse);
+    if (prima == incluse + 1)
+        riga += QStringLiteral(" e a 1 frase degli altri file");
+    else if (prima > incluse)
+        riga += QStringLiteral(" e alle %1 frasi degli altri file").arg(prima - incluse);
     riga += QStringLiteral(", ");
     const int restanti = Frasi::maxFrasi - banca->numeroFrasi();
     const QString poi =
