@@ -1,5 +1,6 @@
 # The menu entry passes for desktop-file-validate and declares the sentence
-# files it opens, so a file manager offers "Open with Aggettivi" on them.
+# files it opens (a type of its own), so a file manager offers "Open with
+# Aggettivi" on them and plain notes keep their text editor.
 #   cmake -DMENU=<file.desktop> -DVALIDA=<desktop-file-validate> -P menu.cmake
 execute_process(COMMAND "${VALIDA}" "${MENU}" RESULT_VARIABLE esito OUTPUT_VARIABLE uscita
                 ERROR_VARIABLE uscita)
@@ -18,8 +19,9 @@ foreach(r IN LISTS righe)
     set(exec "${CMAKE_MATCH_1}")
   endif()
 endforeach()
-if(NOT tipi MATCHES "(^|;)text/plain;")
-  message(FATAL_ERROR "the menu entry does not open text/plain files: MimeType=${tipi}")
+# Its own type of sentence files, and never every text file.
+if(NOT tipi STREQUAL "text/x-aggettivi-frasi;")
+  message(FATAL_ERROR "the menu entry must open only sentence files: MimeType=${tipi}")
 endif()
 if(NOT exec MATCHES " %F$")
   message(FATAL_ERROR "the menu entry's Exec does not take the files (%F): ${exec}")

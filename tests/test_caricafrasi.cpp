@@ -2,6 +2,7 @@
 #include "app/frasi_corsa.h"
 #include "app/impostazioni.h"
 #include "app/rigacomando.h"
+#include "app/salvafrasi.h"
 #include "config.h"
 #include "core/formato.h"
 #include "core/incorporate.h"
@@ -9,8 +10,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -126,7 +129,7 @@ TEST(CaricaFrasi, ASentenceIsSavedOnlyWhereTheDrillWillLoadIt) {
     const Caso casi[] = {
         {"new", frasi(3), {}, {}, una("nuova"), "", 101 - 34},
         {"new file", {}, {}, {}, una("nuova"), "", 101 - 31},
-        {"twice", frasi(3), {}, {}, una("p"), "è già nel file", 0},
+        {"twice", frasi(3), {}, {}, una("p"), "è già in questo file, alla riga 1", 0},
         {"built-in", frasi(3), {}, {}, frasiIncorporate()[4], "incluse nel programma", 0},
         {"other file", frasi(3), frasi(1, QStringLiteral("b")), {}, una("b"), "b.txt", 0},
         {"full", frasi(71), {}, {}, una("nuova"), "non c'è più posto", 0},
@@ -176,7 +179,7 @@ TEST(CaricaFrasi, ASentenceMetTwiceLoadsOnce) {
     EXPECT_EQ(r.scartate, 30);
     ASSERT_EQ(r.problemi.size(), 30);
     EXPECT_TRUE(r.problemi[0].endsWith(
-        QStringLiteral(":10: frase non caricata: è uguale a una frase già caricata")))
+        QStringLiteral(":12: frase non caricata: è uguale a una frase già caricata")))
         << r.problemi[0].toStdString();
     EXPECT_EQ(banca->frase(30).parole.size(), 16u);
     EXPECT_EQ(banca->frase(5).parole.back().testo, "    "); // a filler is part of it
@@ -349,8 +352,24 @@ TEST(CaricaFrasi, ConfiguredClassFoldersPresentMissingAndNotAnswering) {
         ASSERT_EQ(f.inUso().problemi.size(), 1);
         EXPECT_EQ(f.inUso().problemi[0],
                   lette[2].dove + QStringLiteral(": la cartella «") + assente +
-                      QStringLiteral("» non esiste (o il disco o la rete che la contiene non è "
-                                     "collegato)"));
+                      QStringLiteral("» non esiste, oppure il disco o la rete su cui si trova "
+                                     "non sono collegati"));
+    }
+    {
+        // --verifica with no file checks what the drill loads, class folders in.
+        QStringList l{QStringLiteral("aggettivi"), QStringLiteral("--verifica")};
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        EXPECT_EQ(eseguiSenzaFinestra(leggiComando(l), o, e), 1);
+        o.flush();
+        EXPECT_TRUE(out.contains(lette[2].dove + QStringLiteral(": la cartella «") + assente +
+                                 QStringLiteral("» non esiste")))
+            << out.toStdString();
+        EXPECT_TRUE(out.endsWith(QStringLiteral(
+            "14 frasi caricate dai file; in tutto, con le 30 incluse nel programma, le frasi "
+            "sono 44 su 101: restano 57 posti per altre frasi. Correggi i problemi elencati e "
+            "controlla di nuovo.\n")))
+            << out.toStdString();
     }
     {
         // The command line's files are all a run uses: no folder is read.
@@ -396,6 +415,107 @@ bool senza(std::initializer_list<const char*> a) {
 
 // Whatever sits in a folder under a *.txt name is either loaded or named with
 // its cause: at the start, and by --verifica given the folder.
+// A teacher's saves, whole messages: where the file is decides how it is
+// counted (with the built-in sentences and the folders, or opened alone).
+TEST(CaricaFrasi, ATeachersSavesSayWhatTheDrillWillDo) {
+    const auto una = [](const char* prefisso) {
+        const QByteArray b = frasi(1, QString::fromLatin1(prefisso));
+        return leggiFrasi(std::string_view(b.constData(), static_cast<std::size_t>(b.size())))
+            .frasi.front();
+    };
+    const QByteArray rotta = "frase\ncane | Nomi\n";
+    QByteArray crlf = frasi(1, QStringLiteral("w"));
+    crlf.replace("\n", "\r\n");
+    struct Caso {
+        const char* nome;
+        const char* file; // under the test's folder
+        QByteArray prima; // empty: no file yet
+        Frase frase;
+        const char* messaggio; // %1: the file; %2: the class folder
+        bool ok;
+    };
+    const Caso casi[] = {
+        {"first save to a new file",
+         "utente/aggettivi/frasi/nuove-frasi.txt",
+         {},
+         una("n"),
+         "Frase salvata in «%1»; restano 67 posti per altre frasi.",
+         true},
+        {"class folder", "classe/b.txt", frasi(2, QStringLiteral("b")), una("n"),
+         "Frase salvata in «%1»; restano 65 posti per altre frasi.", true},
+        {"stick", "chiavetta/mie.txt", frasi(5, QStringLiteral("s")), una("n"),
+         "Frase salvata in «%1»; restano 95 posti per altre frasi. Il programma non legge da "
+         "solo questo file: per usarne le frasi aprilo con «Altre frasi…» nella finestra "
+         "iniziale (o con: aggettivi --frasi \"%1\").",
+         true},
+        {"CRLF file", "utente/aggettivi/frasi/win.txt", crlf, una("n"),
+         "Frase salvata in «%1»; restano 66 posti per altre frasi.", true},
+        {"duplicate in another file",
+         "utente/aggettivi/frasi/nuove-frasi.txt",
+         {},
+         una("p"),
+         "La frase non è stata salvata in «%1»: la frase è già nel file «%2/a.txt», alla riga "
+         "2.",
+         false},
+        {"duplicate in the same file", "classe/b.txt", "# mie\n" + frasi(2, QStringLiteral("b")),
+         una("b"),
+         "La frase non è stata salvata in «%1»: la frase è già in questo file, alla riga 2.",
+         false},
+        {"a file with a problem", "utente/aggettivi/frasi/c.txt",
+         frasi(1, QStringLiteral("c")) + rotta, una("n"),
+         "Frase salvata in «%1»; restano 66 posti per altre frasi. Il file ha 1 problema, e le "
+         "frasi con un problema non si caricano: per vederli apri il file con «Altre frasi…» "
+         "nella finestra iniziale e clicca la riga «Per l'insegnante…» in basso.",
+         true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        Configurazione c;
+        // The class folder, with three sentences: "p0" starts at line 2.
+        scrivi(c.conf("conf-sistema"), "[frasi]\ncartelle=" + c.classe("").toUtf8() + "\n");
+        scrivi(c.classe("a.txt"), "# la 2B\n" + frasi(3));
+        const QString file = c.dir.filePath(QString::fromUtf8(k.file));
+        if (!k.prima.isEmpty()) scrivi(file, k.prima);
+        ArchivioFile archivio;
+        const Archivio::Esito e = archivio.aggiungi(file, k.frase);
+        EXPECT_EQ(e.ok, k.ok);
+        EXPECT_EQ(e.messaggio.toStdString(),
+                  QString::fromUtf8(k.messaggio).arg(file, c.classe("").chopped(1)).toStdString());
+        if (!k.ok) continue;
+        // Counted as the drill will count at its next start.
+        auto banca = std::make_unique<Frasi>();
+        FrasiCorsa corsa(*banca, file.contains(QLatin1String("chiavetta")) ? QStringList{file}
+                                                                           : QStringList{});
+        corsa.concludi();
+        const int posti =
+            e.messaggio.section(QStringLiteral("restano "), 1).section(' ', 0, 0).toInt();
+        EXPECT_EQ(Frasi::maxFrasi - banca->numeroFrasi(), posti);
+    }
+    // The CRLF file has no bare LF after the save.
+    Configurazione c;
+    const QString win = c.frasi("utente", "win.txt");
+    scrivi(win, crlf);
+    ArchivioFile archivio;
+    ASSERT_TRUE(archivio.aggiungi(win, una("n")).ok);
+    QFile f(win);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dopo = f.readAll();
+    EXPECT_EQ(dopo.count("\n"), dopo.count("\r\n")) << dopo.toStdString();
+
+    // A sentence already in an ANSI file of the folders is found there, as
+    // the load reads that file, not refused for want of room.
+    const QString vecchie = c.frasi("utente", "vecchie.txt");
+    scrivi(vecchie, "frase\ncaff\xE8"
+                    "0 | Nome\n" +
+                        aggettivo);
+    const QString nuove = c.frasi("utente", "nuove-frasi.txt");
+    EXPECT_EQ(archivio.aggiungi(nuove, una("caff\xE8")).messaggio.toStdString(),
+              QStringLiteral("La frase non è stata salvata in «%1»: la frase è già nel file «%2», "
+                             "alla riga 1.")
+                  .arg(nuove, vecchie)
+                  .toStdString());
+}
+
 TEST(CaricaFrasi, EveryEntryOfAFolderThatIsSkippedIsNamed) {
     Cartelle c;
     const QString cartella = c.frasi("utente", "").chopped(1);
@@ -411,7 +531,7 @@ TEST(CaricaFrasi, EveryEntryOfAFolderThatIsSkippedIsNamed) {
         "/giro.txt: è un collegamento che rimanda a sé stesso (un giro di collegamenti)",
         "/pipe.txt: non è un file di testo ma un file speciale del sistema (una pipe)",
         "/rotto.txt: è un collegamento a un file che non esiste",
-        "/perch\uFFFD.txt: il nome del file ha lettere che non sono UTF-8: rinomina il file",
+        "/perch\uFFFD.txt: il nome del file contiene caratteri che il programma non sa leggere",
     };
     auto banca = std::make_unique<Frasi>();
     const RapportoFrasi avvio = caricaFrasi(*banca, {});
@@ -555,35 +675,53 @@ TEST(RigaComando, VersionHelpExportAndCheck) {
     EXPECT_EQ(esportate.codice, 0);
     EXPECT_EQ(esportate.out.toStdString(), std::string(testoFrasiIncorporate()));
 
+    Cartelle cartelle; // none of the user's own folders
     QTemporaryDir dir;
     const QString x = dir.filePath(QStringLiteral("x.txt"));
     scrivi(x, esportate.out.toUtf8());
     const QByteArray xs = x.toUtf8();
-    // Counted as the drill counts: with the built-in sentences, which a copy repeats.
+    // A file is judged as opened alone; then how it would fare in the folders,
+    // where a copy of the built-in sentences brings nothing.
     const Uscita copia = esegui({"--verifica", xs.constData()});
-    EXPECT_EQ(copia.codice, 1);
-    EXPECT_EQ(copia.out.count(QStringLiteral("è uguale a una frase già caricata")), 30);
-    scrivi(x, frasi(70));
-    const Uscita bene = esegui({"--verifica", xs.constData()});
+    EXPECT_EQ(copia.codice, 0);
+    EXPECT_EQ(copia.out,
+              QStringLiteral("Tutto a posto: 30 frasi caricate dal file aperto da solo; restano "
+                             "71 posti per altre frasi.\nMesse in una cartella che il programma "
+                             "legge, insieme alle 30 frasi incluse, non entrerebbe nessuna delle "
+                             "30 frasi: le altre sono uguali a frasi già caricate o non trovano "
+                             "posto.\n"));
+    // A file already in a folder the drill reads is counted once.
+    const QByteArray dentro = cartelle.frasi("utente", "x.txt").toUtf8();
+    scrivi(cartelle.frasi("utente", "x.txt"), frasi(100));
+    scrivi(cartelle.frasi("utente", "altre.txt"), frasi(2, QStringLiteral("a")));
+    const Uscita bene = esegui({"--verifica", dentro.constData()});
     EXPECT_EQ(bene.codice, 0);
-    EXPECT_EQ(bene.out, QStringLiteral("Tutto a posto: 70 frasi caricate dai file; con le 30 "
-                                       "incluse nel programma sono 100 su 101: 1 posto libero.\n"));
+    EXPECT_EQ(bene.out, QStringLiteral(
+                            "Tutto a posto: 100 frasi caricate dal file aperto da solo; resta 1 "
+                            "posto per altre frasi.\nMesse in una cartella che il programma "
+                            "legge, insieme alle 30 frasi incluse e alle 2 frasi degli altri file, "
+                            "entrerebbero solo 69 delle 100 frasi: le altre sono uguali a frasi "
+                            "già caricate o non trovano posto.\n"));
+    QDir(cartelle.dir.filePath(QStringLiteral("utente"))).removeRecursively();
+    scrivi(x, frasi(70));
 
     const QString y = dir.filePath(QStringLiteral("y.txt"));
     scrivi(y, "frase\ncane | Nome\nbello | Aggettivo, Qualificativo\nfrase\nIl | Articolo\n" +
                   aggettivo + "frase\nun | Articolo\n");
     const QByteArray ys = y.toUtf8();
     const Uscita male = esegui({"--verifica", xs.constData(), ys.constData()});
-    // 70 + 30 + 1: the room is full.
     EXPECT_EQ(male.codice, 1);
     const QStringList righe = male.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(righe.size(), 3) << male.out.toStdString();
+    ASSERT_EQ(righe.size(), 4) << male.out.toStdString();
     EXPECT_TRUE(righe[0].startsWith(y + QStringLiteral(":3: l'analisi è incompleta")));
     EXPECT_TRUE(righe[1].startsWith(y + QStringLiteral(":7: la frase non ha aggettivi")));
-    EXPECT_EQ(righe[2], QStringLiteral("71 frasi caricate dai file, 2 frasi non caricate; con le "
-                                       "30 incluse nel programma sono 101 su 101: non resta "
-                                       "nessun posto. Correggi i problemi elencati e controlla "
-                                       "di nuovo."));
+    EXPECT_EQ(righe[2], QStringLiteral("71 frasi caricate dai file aperti da soli, 2 frasi non "
+                                       "caricate; restano 30 posti per altre frasi. Correggi i "
+                                       "problemi elencati e controlla di nuovo."));
+    // 30 + 71: the room is full, and all of them fit.
+    EXPECT_EQ(righe[3], QStringLiteral("Messe in una cartella che il programma legge, insieme "
+                                       "alle 30 frasi incluse, le 71 frasi entrerebbero tutte: "
+                                       "non resterebbe nessun posto per altre frasi."));
 
     const Uscita sbagliato = esegui({"--bogus"});
     EXPECT_EQ(sbagliato.codice, 2);
@@ -592,6 +730,7 @@ TEST(RigaComando, VersionHelpExportAndCheck) {
 }
 
 TEST(RigaComando, CountedMessagesAgreeWithTheirCount) {
+    Cartelle cartelle;
     QTemporaryDir dir;
     const QByteArray rotta = "frase\ncane | Nomi\n";
     const QByteArray righeStrane = QByteArray("frase\n") + QByteArray("x\n").repeated(100);
@@ -600,10 +739,12 @@ TEST(RigaComando, CountedMessagesAgreeWithTheirCount) {
         const char* atteso;
     };
     const Caso casi[] = {
-        {frasi(1), "Tutto a posto: 1 frase caricata dai file;"},
-        {frasi(2), "Tutto a posto: 2 frasi caricate dai file;"},
-        {frasi(1) + rotta, "1 frase caricata dai file, 1 frase non caricata;"},
-        {frasi(2) + rotta + rotta, "2 frasi caricate dai file, 2 frasi non caricate;"},
+        {frasi(1), "Tutto a posto: 1 frase caricata dal file aperto da solo;"},
+        {frasi(2), "Tutto a posto: 2 frasi caricate dal file aperto da solo;"},
+        {frasi(1) + rotta, "1 frase caricata dal file aperto da solo, 1 frase non caricata;"},
+        {frasi(2) + rotta + rotta,
+         "2 frasi caricate dal file aperto da solo, 2 frasi non caricate;"},
+        {frasi(1) + rotta, "entrerebbe: resterebbero 70 posti per altre frasi."},
         {righeStrane + "x\n", "e un altro problema, non elencato:"},
         {righeStrane + "x\nx\n", "e altri 2 problemi, non elencati:"},
     };
@@ -683,6 +824,59 @@ TEST(RigaComando, TheProgramSpeaksOnlyItalian) {
         EXPECT_FALSE(m.hasMatch())
             << a.join(' ').toStdString() << ": «" << m.captured().toStdString() << "» in\n"
             << testo.toStdString();
+    }
+}
+
+// The desktop tells sentence files from other text files by their content,
+// so that a plain note never opens in the drill.
+TEST(TipoMime, SentenceFilesAreRecognisedAndOtherTextIsNot) {
+    const QString aggiorna = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (aggiorna.isEmpty()) GTEST_SKIP() << "update-mime-database is not installed";
+    QTemporaryDir dir;
+    const QString mime = dir.filePath(QStringLiteral("dati/mime"));
+    QDir().mkpath(mime + QStringLiteral("/packages"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(AGGETTIVI_TIPO_MIME),
+                            mime + QStringLiteral("/packages/aggettivi.xml")));
+    ASSERT_EQ(QProcess::execute(aggiorna, {mime}), 0);
+    // The toolkit reads the MIME folders once per process: the check runs in
+    // a process of its own, which finds the database in its XDG_DATA_HOME.
+    if (qEnvironmentVariableIsEmpty("AGGETTIVI_PROVA_MIME")) {
+        QProcess figlio;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("AGGETTIVI_PROVA_MIME"), QStringLiteral("1"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("dati")));
+        env.remove(QStringLiteral("XDG_DATA_DIRS")); // the system's database, text/plain in it
+        figlio.setProcessEnvironment(env);
+        figlio.setProcessChannelMode(QProcess::MergedChannels);
+        figlio.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=TipoMime.*")});
+        ASSERT_TRUE(figlio.waitForFinished(60000));
+        EXPECT_EQ(figlio.exitCode(), 0) << figlio.readAll().toStdString();
+        return;
+    }
+    const struct {
+        const char* nome;
+        QByteArray dati;
+        bool frasi;
+    } casi[] = {
+        // By name: a .txt is text (the desktop's own rule, content unread), unless
+        // the name says it holds sentences.
+        {"nota.txt", "comprare il pane\nla frase del giorno\n", false},
+        {"2B.frasi.txt", "", true},
+        // By content, where the name says nothing.
+        {"2B", "# la 2B\n\nfrase: Il cane\n" + aggettivo, true},
+        {"bom", QByteArray("\xEF\xBB\xBF") + "Frase\n" + aggettivo, true},
+        {"appunti", "# appunti\nspesa\nla frase del giorno\n", false},
+    };
+    const QMimeDatabase db;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString f = dir.filePath(QString::fromLatin1(c.nome));
+        scrivi(f, c.dati);
+        const QMimeType t = db.mimeTypeForFile(f);
+        EXPECT_EQ(t.name() == QLatin1String("text/x-aggettivi-frasi"), c.frasi)
+            << t.name().toStdString();
+        EXPECT_TRUE(t.inherits(QStringLiteral("text/plain"))) << t.name().toStdString();
     }
 }
 

@@ -51,6 +51,30 @@ TEST(Compositore, CutsAtSpacesKeepingPunctuationAndJoinsAndSplitsGroups) {
 
 // A typo fixed and the sentence cut again: what the teacher did on the words
 // that stayed is kept.
+// Punctuation typed apart goes with the word before it (or, at the start,
+// the word after): no word a pupil would have to classify as "!".
+TEST(Compositore, PunctuationStandingAloneJoinsItsWord) {
+    const struct {
+        const char* frase;
+        V gruppi;
+    } casi[] = {
+        {"Che bella giornata !", {"Che ", "bella ", "giornata ! "}},
+        {"Che bella giornata !!! ...", {"Che ", "bella ", "giornata !!! ... "}},
+        {"« Ciao » disse , felice", {"« Ciao » ", "disse , ", "felice "}},
+        {"Sono 3 - 2 gatti", {"Sono ", "3 - ", "2 ", "gatti "}},
+        {"perché ? È bello", {"perché ? ", "È ", "bello "}},
+        {"...", {"... "}}, // nothing to join: the checker says why it cannot go
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.frase);
+        Compositore c;
+        c.impostaFrase(k.frase);
+        EXPECT_EQ(testi(c), k.gruppi);
+        // Typing again keeps the same cut.
+        EXPECT_EQ(c.confronta(k.frase).gruppi, static_cast<int>(k.gruppi.size()));
+    }
+}
+
 TEST(Compositore, CuttingAgainKeepsTheGroupsWhoseWordsStayed) {
     struct Caso {
         const char* nuova;

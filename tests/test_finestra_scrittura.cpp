@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -363,7 +364,7 @@ TEST(FinestraScrittura, ATeacherFixesATypoAndLosesNothingWithoutAnswering) {
     classifica(w, Chiave{2});
     classifica(w, Chiave{3, 1, 1, 0, 0, 0, 0, 0, 1, 1});
     classifica(w, Chiave{5});
-    EXPECT_TRUE(w.messaggio().contains(QStringLiteral("Salva o Prova")));
+    EXPECT_TRUE(w.messaggio().contains(QStringLiteral("premi «Salva» o «Prova»")));
     w.rispondi({"rispostaAnnulla", "rispostaNonSalvare"});
     w.scrivi("Il cane nero corre.");
     EXPECT_EQ(w.domande(), 1);
@@ -374,7 +375,7 @@ TEST(FinestraScrittura, ATeacherFixesATypoAndLosesNothingWithoutAnswering) {
     EXPECT_EQ(w.b("gruppo", 3)->text(), "nero ");
     EXPECT_EQ(w.f->frase().analizzati(), 3); // only the word changed is to do again
     EXPECT_EQ(w.f->frase().corrente(), 2);
-    EXPECT_FALSE(w.messaggio().contains(QStringLiteral("Salva o Prova")));
+    EXPECT_FALSE(w.messaggio().contains(QStringLiteral("premi «Salva» o «Prova»")));
     classifica(w, Chiave{3, 1, 1, 0, 0, 0, 0, 0, 1, 1});
 
     w.rispondi({"rispostaAnnulla", "rispostaAnnulla"});
@@ -397,7 +398,7 @@ TEST(FinestraScrittura, ATeacherFixesATypoAndLosesNothingWithoutAnswering) {
     s.scrivi("buono");
     classifica(s, Chiave{3, 3, 0, 0, 0, 0, 0, 0, 1, 1});
     EXPECT_TRUE(s.f->salvaFrase());
-    EXPECT_FALSE(s.messaggio().contains(QStringLiteral("Salva o Prova")));
+    EXPECT_FALSE(s.messaggio().contains(QStringLiteral("premi «Salva» o «Prova»")));
     QTest::mouseClick(s.b("nuova"), Qt::LeftButton);
     EXPECT_EQ(s.f->frase().numeroGruppi(), 0);
     EXPECT_EQ(s.domande(), 0);
@@ -427,7 +428,9 @@ TEST(FinestraScrittura, DigitsAnswerUnlessATextBoxHasTheFocusAndEscOrInvioGiveTh
     EXPECT_FALSE(w.f->frase().finito(1));
     w.tasto(Qt::Key_Escape);
     EXPECT_NE(QApplication::focusWidget(), esatto);
-    EXPECT_EQ(w.f->frase().testo(1), "2"); // left, so applied
+    // Left, so applied: refused, as the word would change, yet no answer either.
+    EXPECT_EQ(w.f->frase().testo(1), "gatto ");
+    EXPECT_TRUE(w.messaggio().contains(QStringLiteral("solo spazi e punteggiatura")));
     QTest::mouseClick(esatto, Qt::LeftButton);
     esatto->selectAll();
     QTest::keyClicks(esatto, QStringLiteral("gatto  "));
@@ -506,20 +509,55 @@ TEST(FinestraScrittura, GuidaShowsTheTeachersGuideWithItsPictures) {
 
 // Saved twice, then somewhere else: the second save of the same sentence is
 // refused, "Salva in…" writes where the teacher chose, with the same checks.
+// The exact text may space and punctuate a word, never change it: the
+// sentence box, and the voice, would still say the old word.
+TEST(FinestraScrittura, TheExactTextChangesSpacesAndPunctuationNotWords) {
+    Scrittura w;
+    w.scrivi("Il gatto nero");
+    w.f->scegliGruppo(2);
+    QLineEdit* esatto = w.campo("testoEsatto");
+    const struct {
+        const char* testo;
+        const char* dopo; // the group's text afterwards
+        bool rifiutato;
+    } casi[] = {
+        {"gatto,  ", "gatto,  ", false},
+        {"«gatto» ", "«gatto» ", false},
+        {"gattino ", "«gatto» ", true},
+        {"gatto nero ", "«gatto» ", true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        esatto->setText(QString::fromUtf8(c.testo));
+        emit esatto->editingFinished();
+        EXPECT_EQ(w.f->frase().testo(1), c.dopo);
+        EXPECT_EQ(w.messaggio().contains(QStringLiteral("solo spazi e punteggiatura")), c.rifiutato)
+            << w.messaggio().toStdString();
+    }
+}
+
 TEST(FinestraScrittura, TheSameSentenceIsSavedOnceAndSalvaInWritesWhereChosen) {
     Scrittura w;
     w.scrivi("buono");
     classifica(w, Chiave{3, 3, 0, 0, 0, 0, 0, 0, 1, 1});
     ASSERT_TRUE(w.f->salvaFrase()) << w.messaggio().toStdString();
     EXPECT_FALSE(w.f->salvaFrase());
-    EXPECT_TRUE(w.messaggio().contains(QStringLiteral("è già nel file")))
+    EXPECT_TRUE(w.messaggio().contains(QStringLiteral("è già in questo file")))
         << w.messaggio().toStdString();
     EXPECT_EQ(leggiFrasi(w.contenuto().toStdString()).frasi.size(), 1u);
 
     const QString altro = w.dir.filePath(QStringLiteral("chiavetta.txt"));
+    const QString classe = w.dir.filePath(QStringLiteral("classe"));
+    QDir().mkpath(classe);
+    w.f->cartelle = {classe, w.dir.filePath(QStringLiteral("non-collegata"))};
     w.banco.modale.risposta = [&](QDialog& d) {
         auto& scelta = static_cast<QFileDialog&>(d);
         EXPECT_EQ(scelta.objectName(), QStringLiteral("sceltaFile"));
+        // The school's places beside the home folder; a missing one is left out.
+        EXPECT_TRUE(scelta.testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(
+            scelta.sidebarUrls().mid(0, 2),
+            (QList<QUrl>{QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(classe)}));
         scelta.selectFile(altro);
         d.accept(); // QFileDialog::accept, through the public door
     };
@@ -530,6 +568,13 @@ TEST(FinestraScrittura, TheSameSentenceIsSavedOnceAndSalvaInWritesWhereChosen) {
     EXPECT_EQ(leggiFrasi(f.readAll().toStdString()).frasi.size(), 1u);
     EXPECT_TRUE(w.messaggio().contains(
         QStringLiteral("aggettivi --frasi"))); // not a folder the drill reads
+    // The file chosen stays the target, and the title says which it is.
+    EXPECT_EQ(w.f->file(), altro);
+    EXPECT_TRUE(w.f->windowTitle().endsWith(QStringLiteral("chiavetta.txt")));
+    w.scrivi("bello");
+    classifica(w, Chiave{3, 3, 0, 0, 0, 0, 0, 0, 1, 1});
+    ASSERT_TRUE(w.f->salvaFrase()) << w.messaggio().toStdString();
+    EXPECT_EQ(leggiFrasi(w.contenuto().toStdString()).frasi.size(), 2u);
     // A sentence that cannot be saved asks for no file.
     w.scrivi("buono cane");
     QTest::mouseClick(w.b("salvaIn"), Qt::LeftButton);

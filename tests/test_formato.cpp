@@ -194,6 +194,52 @@ TEST(Formato, AppendingKeepsEveryByteAndStartsOnANewLine) {
     EXPECT_EQ(leggiFrasi(tutto).frasi.size(), 2u);
 }
 
+// A file from Windows gets CRLF lines, so no editor shows it with mixed line
+// ends; the file's own first line end decides.
+TEST(Formato, AppendingKeepsTheFilesLineEnds) {
+    const Frase& f = frasiIncorporate()[0];
+    std::string crlf;
+    for (const char c : scriviFrasi(std::span(&f, 1))) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    EXPECT_EQ(accodaFrase("# mie\r\n", f), "# mie\r\n\r\n" + crlf);
+    EXPECT_EQ(accodaFrase("# mie", f).find('\r'), std::string::npos);
+    const std::string tutto = accodaFrase("# mie\r\nfrase", f);
+    EXPECT_EQ(tutto, "# mie\r\nfrase\r\n\r\n" + crlf);
+    EXPECT_EQ(tutto.find("\n\n"), std::string::npos) << "a bare LF slipped in";
+}
+
+// A word made of punctuation only would be a red "!" with nothing to classify.
+TEST(Formato, AWordWithoutLettersOrDigitsIsRefusedWithTheReason) {
+    const std::string agg = " | Aggettivo, Qualificativo, Positivo, Femminile, Singolare\n";
+    const struct {
+        std::string testo;
+        bool rifiutata;
+    } casi[] = {
+        {"!", true},      {"...", true},          {"«", true},
+        {"\u2026", true}, {"\"- \"", true},       {"giornata!", false},
+        {"3", false},     {"È", false},           {"perché?", false},
+        {"l'", false},    {"\u00AB Ciao", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        const Lettura l = leggiFrasi("frase\nbella" + agg + c.testo + " | Nome\n");
+        EXPECT_EQ(l.frasi.size(), c.rifiutata ? 0u : 1u);
+        if (!c.rifiutata) continue;
+        ASSERT_EQ(l.problemi.size(), 1u);
+        EXPECT_EQ(l.problemi[0].riga, 3);
+        EXPECT_NE(l.problemi[0].testo.find("non ha né lettere né cifre"), std::string::npos)
+            << l.problemi[0].testo;
+    }
+    // The same rule on a sentence built in memory, as the writing window's.
+    Frase f = leggiFrasi("frase\nbella" + agg).frasi.at(0);
+    f.parole.push_back({"... ", f.parole[0].chiave});
+    const std::vector<std::string> e = erroriFrase(f);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_TRUE(e[0].starts_with("parola 2: il testo «...» non ha né lettere né cifre")) << e[0];
+}
+
 TEST(Formato, InvariableAdjectivesAndNumerals) {
     // ogni: no gender or number; molti: both.
     EXPECT_EQ(chiaveDi(unaFrase("ogni | Aggettivo, Determinativo, Indefinito\n"), 2),
@@ -335,7 +381,8 @@ TEST(Formato, EveryMistakeNamesItsLineAndLeavesOnlyItsSentenceOut) {
          "l'analisi è incompleta: dopo «Maschile» manca una risposta tra «Singolare», «Plurale»"},
         {"bello | Aggettivo, Qualificativo\n", 3, "dopo «Qualificativo» manca"},
         {"cane | Nome, Maschile, Singolare\n", 3,
-         "l'analisi finisce dopo «Nome»: «Maschile» è di troppo"},
+         "l'analisi finisce dopo «Nome»: «Maschile» è di troppo: togli «Maschile» e tutto quello "
+         "che segue"},
         {"tre | Aggettivo, Determinativo, Numerale, Cardinale, Plurale\n", 3,
          "«Plurale» non va bene dopo «Cardinale»: l'analisi finisce lì, oppure continua con "
          "«Maschile», «Femminile»"},
@@ -345,7 +392,11 @@ TEST(Formato, EveryMistakeNamesItsLineAndLeavesOnlyItsSentenceOut) {
         {"bello | Parte invariabile, Aggettivo, Qualificativo, Positivo, Maschile, Singolare\n", 3,
          "«Aggettivo» non è una parte invariabile: correggi «Parte invariabile» o toglilo"},
         {"cane |\n", 3, "manca l'analisi"},
-        {"cane | Parte variabile\n", 3, "manca la parte del discorso"},
+        {"cane | Parte variabile\n", 3,
+         "manca la parte del discorso: «Articolo», «Nome», «Aggettivo», «Pronome», «Verbo»"},
+        {"e | Parte invariabile\n", 3,
+         "manca la parte del discorso: «Avverbio», «Preposizione», «Congiunzione», "
+         "«Esclamazione»"},
         // The text.
         {"| Nome\n", 3, "manca il testo"},
         {"\"cane | Nome\n", 3, "manca la virgoletta"},

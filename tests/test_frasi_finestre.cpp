@@ -1,6 +1,7 @@
 #include "app/caricafrasi.h"
 #include "app/frasi_corsa.h"
 #include "pupil.h"
+#include "ui/avviso_esercizio.h"
 #include "ui/avvisofrasi.h"
 #include "ui/finestra_iniziale.h"
 
@@ -226,6 +227,39 @@ TEST(FrasiDaFile, TheOtherWaysOutStayAsTheyWere) {
         EXPECT_TRUE(a.m.modo == Modo::soloAggettivi);
         EXPECT_EQ(a.aperture, 1);
     }
+}
+
+// A teacher reaching for her line is not overtaken by the drill, and finds the
+// line again on the exercise window if the ten seconds went by all the same.
+TEST(FrasiDaFile, TheTeachersLineStaysWithinReach) {
+    Avvio a(1, {QStringLiteral("a.txt:3: «Nomi» non è una parte del discorso")});
+    ASSERT_TRUE(a.timer()->isActive());
+    for (QWidget* w : {static_cast<QWidget*>(a.avviso.data()),
+                       static_cast<QWidget*>(bottone(*a.f, "AltreFrasi"))}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        QEvent dentro(QEvent::Enter);
+        QCoreApplication::sendEvent(w, &dentro);
+        EXPECT_FALSE(a.timer()->isActive());
+        QEvent fuori(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &fuori);
+        EXPECT_TRUE(a.timer()->isActive());
+        EXPECT_EQ(a.timer()->remainingTime() > 9000, true); // the whole wait again
+    }
+
+    Esercizio e;
+    avvisoSuEsercizio(*e.f, 1, {QStringLiteral("a.txt:3: «Nomi» non è una parte del discorso")});
+    auto* riga = e.f->findChild<AvvisoFrasi*>(QStringLiteral("AvvisoFrasi"));
+    ASSERT_NE(riga, nullptr);
+    EXPECT_TRUE(riga->isVisible());
+    EXPECT_TRUE(e.f->rect().contains(riga->geometry()));
+    EXPECT_FALSE(riga->geometry().intersects(
+        e.f->findChild<QWidget*>(QStringLiteral("Frame5"))->geometry())); // not on the bar
+    QTest::mouseClick(riga, Qt::LeftButton);
+    ASSERT_TRUE(riga->elenco());
+    EXPECT_TRUE(riga->elenco()->isVisible());
+    delete riga->elenco();
+    QTest::mouseClick(e.b("VIA"), Qt::LeftButton);
+    EXPECT_FALSE(riga->isVisible()); // the pupil's sentence takes the place
 }
 
 // The teacher's files, chosen in the dialog or dropped on the window: the run

@@ -2,6 +2,7 @@
 #include "app/frasi_corsa.h"
 #include "app/impostazioni.h"
 #include "app/piattaforma.h"
+#include "app/rigacomando.h"
 #include "app/salvafrasi.h"
 #include "core/formato.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -234,6 +236,21 @@ TEST(Impostazioni, EncodingsAsNotepadSavesThem) {
             EXPECT_EQ(leggi(nome), c.dati);
         }
     }
+    // --verifica shows the notice, and a file read as ANSI is still all in order.
+    Impostazioni i; // no folder of the user's
+    const QString ansi = dir.filePath(QStringLiteral("ansi.txt"));
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    EXPECT_EQ(
+        eseguiSenzaFinestra(
+            leggiComando({QStringLiteral("aggettivi"), QStringLiteral("--verifica"), ansi}), o, e),
+        0);
+    o.flush();
+    EXPECT_TRUE(out.startsWith(ansi + QStringLiteral(": il file è salvato con la codifica ANSI")))
+        << out.toStdString();
+    EXPECT_TRUE(
+        out.contains(QStringLiteral("\nTutto a posto: 1 frase caricata dal file aperto da solo;")))
+        << out.toStdString();
 }
 
 // A copy with aggettivi.ini beside it keeps everything there, and nothing in
@@ -257,6 +274,16 @@ TEST(Impostazioni, APortableCopyKeepsEverythingBesideItself) {
     EXPECT_EQ(fileNuoveFrasi(), programma + QStringLiteral("/frasi/nuove-frasi.txt"));
     ASSERT_EQ(cartelleConfigurate().size(), 1);
     EXPECT_EQ(QDir::toNativeSeparators(cartelleConfigurate()[0]), QStringLiteral("E:\\classe"));
+    // The one list of folders the drill, --verifica and the saves read: the
+    // folder beside the program, then the class folder of the copy's own file.
+    const QList<CartellaConfigurata> lette = cartelleLette();
+    ASSERT_EQ(lette.size(), 2);
+    EXPECT_EQ(lette[0].cartella, programma + QStringLiteral("/frasi"));
+    EXPECT_TRUE(lette[0].dove.isEmpty());
+    EXPECT_EQ(QDir::toNativeSeparators(lette[1].cartella), QStringLiteral("E:\\classe"));
+    EXPECT_EQ(lette[1].dove,
+              QDir::toNativeSeparators(programma + QStringLiteral("/aggettivi.ini")) +
+                  QStringLiteral(":3"));
     EXPECT_FALSE(leggiPreferenze().leggibile) << "the user's file is not read";
 
     EXPECT_TRUE(salvaPreferenze({true, false}));

@@ -16,12 +16,14 @@
 #include "ui/registro_errori.h"
 #include "ui/riquadro.h"
 
+#include <QAbstractScrollArea>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
@@ -120,6 +122,12 @@ std::vector<std::string> tagliati(QWidget& finestra) {
         for (QWidget* a = w; a != &finestra && a->parentWidget(); a = a->parentWidget()) {
             QWidget* p = a->parentWidget();
             const QRect r(w->mapTo(p, QPoint(0, 0)), w->size());
+            // What a scroll area can scroll to is not cut: its bar reaches the end.
+            if (auto* s = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+                s && s->viewport() == p && r.width() <= p->width() &&
+                r.height() <= p->height() + s->verticalScrollBar()->maximum() &&
+                (r.height() <= p->height() || s->verticalScrollBar()->isVisibleTo(&finestra)))
+                continue;
             if (!p->rect().contains(r))
                 difetto(w, QStringLiteral("\"%1\" at %2,%3 %4x%5 sticks out of %6 (%7x%8)")
                                .arg(t->testo)

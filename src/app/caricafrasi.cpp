@@ -44,7 +44,8 @@ std::string impronta(const Frase& f) {
 }
 
 const QString nomeNonUtf8 =
-    QStringLiteral("il nome del file ha lettere che non sono UTF-8: rinomina il file");
+    QStringLiteral("il nome del file contiene caratteri che il programma non sa leggere (per "
+                   "esempio lettere accentate): rinominalo senza accenti");
 
 // Why `nome` cannot be opened, from the system's error.
 QString causa(int e, const QString& nome) {
@@ -99,6 +100,18 @@ QString qs(const std::string& s) {
 
 bool utf8(const QByteArray& b) {
     return QString::fromUtf8(b).toUtf8() == b;
+}
+
+// Notepad's "ANSI" as the load reads it, in UTF-8; nothing when the file is
+// UTF-8 (or UTF-16, or not Windows-1252 either) and is read as it is.
+std::optional<QByteArray> comeAnsi(const QByteArray& dati) {
+    if (dati.startsWith("\xEF\xBB\xBF") || dati.startsWith("\xFF\xFE") ||
+        dati.startsWith("\xFE\xFF") || utf8(dati))
+        return std::nullopt;
+    const std::optional<std::string> ansi =
+        daAnsi(std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
+    if (!ansi) return std::nullopt;
+    return QByteArray::fromStdString(*ansi);
 }
 
 } // namespace
@@ -213,14 +226,31 @@ QString fileGuida() {
     return {};
 }
 
-QStringList fileFrasiPredefiniti(QStringList* problemi, const QString& anche) {
+namespace {
+
+// The files of `cartelle`, folder by folder; a name met in an earlier folder
+// is skipped.
+QStringList fileDelle(const QList<CartellaConfigurata>& cartelle, QStringList* problemi,
+                      const QString& anche) {
     QStringList file;
     QSet<QString> nomi;
     QSet<QString> cartelleViste;
-    for (const QString& c : cartelleFrasi()) {
+    for (const CartellaConfigurata& v : cartelle) {
+        const QString& c = v.cartella;
         const QString vera = QDir(c).canonicalPath();
         if (!vera.isEmpty() && cartelleViste.contains(vera)) continue;
         cartelleViste.insert(vera);
+        if (!v.dove.isEmpty()) {
+            // A class folder is named when it is missing, as the drill names it.
+            if (const QString e = erroreCartella(c); !e.isEmpty()) {
+                if (problemi)
+                    *problemi << v.dove +
+                                     QStringLiteral(": la cartella «%1» ")
+                                         .arg(QDir::toNativeSeparators(c)) +
+                                     e;
+                continue;
+            }
+        }
         QStringList qui = fileDellaCartella(c, problemi);
         if (!anche.isEmpty() && cartellaVera(c) == cartellaVera(QFileInfo(anche).absolutePath())) {
             const QString f = QDir(c).filePath(QFileInfo(anche).fileName());
@@ -237,6 +267,18 @@ QStringList fileFrasiPredefiniti(QStringList* problemi, const QString& anche) {
         }
     }
     return file;
+}
+
+} // namespace
+
+QStringList fileFrasiPredefiniti(QStringList* problemi, const QString& anche) {
+    QList<CartellaConfigurata> proprie;
+    for (const QString& c : cartelleFrasi()) proprie.append({c, {}});
+    return fileDelle(proprie, problemi, anche);
+}
+
+QStringList fileLetti(QStringList* problemi, const QString& anche) {
+    return fileDelle(cartelleLette(), problemi, anche);
 }
 
 QStringList fileIndicati(const QStringList& file, QStringList* problemi) {
@@ -289,16 +331,13 @@ RapportoFrasi caricaFileDa(Frasi& banca, const QStringList& file,
         }
         QByteArray dati = c.dati;
         // Notepad's "ANSI": read, and the teacher told to save it as UTF-8.
-        if (!dati.startsWith("\xEF\xBB\xBF") && !dati.startsWith("\xFF\xFE") &&
-            !dati.startsWith("\xFE\xFF") && !utf8(dati))
-            if (const std::optional<std::string> ansi = daAnsi(
-                    std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())))) {
-                dati = QByteArray::fromStdString(*ansi);
-                r.avvisi << mostrato + QStringLiteral(": il file è salvato con la codifica ANSI "
-                                                      "(Windows-1252) ed è stato letto come tale: "
-                                                      "salvalo con la codifica UTF-8 (in Blocco "
-                                                      "note: «Salva con nome», codifica UTF-8)");
-            }
+        if (std::optional<QByteArray> ansi = comeAnsi(dati)) {
+            dati = std::move(*ansi);
+            r.avvisi << mostrato + QStringLiteral(": il file è salvato con la codifica ANSI "
+                                                  "(Windows-1252) ed è stato letto come tale: "
+                                                  "salvalo con la codifica UTF-8 (in Blocco "
+                                                  "note: «Salva con nome», codifica UTF-8)");
+        }
         const Lettura l =
             leggiFrasi(std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
         r.scartate += l.scartate;
@@ -345,11 +384,15 @@ bool contiene(const Frasi& banca, const std::string& cercata) {
     return false;
 }
 
-bool contiene(const QByteArray& dati, const std::string& cercata) {
+// The line where `cercata` starts in `dati`, read as the load reads it (an
+// ANSI file too); 0 when it is not there.
+int rigaDi(const QByteArray& grezzi, const std::string& cercata) {
+    const QByteArray dati = comeAnsi(grezzi).value_or(grezzi);
     const Lettura l =
         leggiFrasi(std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
-    return std::any_of(l.frasi.begin(), l.frasi.end(),
-                       [&](const Frase& f) { return impronta(f) == cercata; });
+    for (const Frase& f : l.frasi)
+        if (impronta(f) == cercata) return f.riga;
+    return 0;
 }
 
 } // namespace
@@ -376,12 +419,13 @@ EsameAggiunta esaminaAggiunta(const QString& file, const QByteArray& esistente, 
     // sentences, or the file opened alone.
     const QString chiave = chiaveFile(file);
     bool inCartella = false;
-    for (const QString& c : cartelleFrasi())
-        inCartella = inCartella || cartellaVera(c) == cartellaVera(QFileInfo(file).absolutePath());
+    for (const CartellaConfigurata& c : cartelleLette())
+        inCartella =
+            inCartella || cartellaVera(c.cartella) == cartellaVera(QFileInfo(file).absolutePath());
     const bool conIncluse = inCartella && file.endsWith(QLatin1String(".txt"));
     QStringList elenco = {file};
     if (conIncluse) {
-        elenco = fileFrasiPredefiniti(nullptr, file);
+        elenco = fileLetti(nullptr, file);
         if (std::none_of(elenco.begin(), elenco.end(),
                          [&](const QString& n) { return chiaveFile(n) == chiave; })) {
             e.rifiuto = QStringLiteral("in una cartella letta prima c'è un altro file «%1», che "
@@ -390,8 +434,9 @@ EsameAggiunta esaminaAggiunta(const QString& file, const QByteArray& esistente, 
             return e;
         }
     } else {
-        e.avvisi << QStringLiteral("Il programma non legge da solo questo file: gli alunni "
-                                   "vedranno le sue frasi aprendolo (aggettivi --frasi «%1»).")
+        e.avvisi << QStringLiteral("Il programma non legge da solo questo file: per usarne le "
+                                   "frasi aprilo con «Altre frasi…» nella finestra iniziale (o "
+                                   "con: aggettivi --frasi \"%1\").")
                         .arg(nome);
     }
     const QByteArray dopo = QByteArray::fromStdString(accodaFrase(
@@ -407,11 +452,9 @@ EsameAggiunta esaminaAggiunta(const QString& file, const QByteArray& esistente, 
         });
         return banca;
     };
-    const std::unique_ptr<Frasi> senza = carica(esistente);
-    const std::unique_ptr<Frasi> con = carica(dopo);
     const std::string nuova = impronta(f);
-    if (contiene(esistente, nuova)) {
-        e.rifiuto = QStringLiteral("la frase è già nel file");
+    if (const int r = rigaDi(esistente, nuova); r > 0) {
+        e.rifiuto = QStringLiteral("la frase è già in questo file, alla riga %1").arg(r);
         return e;
     }
     if (conIncluse) {
@@ -423,32 +466,43 @@ EsameAggiunta esaminaAggiunta(const QString& file, const QByteArray& esistente, 
         }
     }
     for (const QString& n : elenco)
-        if (chiaveFile(n) != chiave && contiene(leggiFileFrasi(n).dati, nuova)) {
-            e.rifiuto =
-                QStringLiteral("la frase è già nel file «%1»").arg(QDir::toNativeSeparators(n));
+        if (chiaveFile(n) == chiave) {
+            continue;
+        } else if (const int r = rigaDi(leggiFileFrasi(n).dati, nuova); r > 0) {
+            e.rifiuto = QStringLiteral("la frase è già nel file «%1», alla riga %2")
+                            .arg(QDir::toNativeSeparators(n))
+                            .arg(r);
             return e;
         }
+    const std::unique_ptr<Frasi> senza = carica(esistente);
+    const std::unique_ptr<Frasi> con = carica(dopo);
     // In, but pushing a sentence of a later file out: no better.
     const bool entra = contiene(*con, nuova);
     if (!entra || con->numeroFrasi() <= senza->numeroFrasi()) {
         e.rifiuto =
-            QStringLiteral("non c'è più posto: il programma carica al massimo %1 frasi%2 e "
-                           "%3 resterebbe fuori. Togli qualche frase dai file, o %4 da "
-                           "aprire da solo")
-                .arg(Frasi::maxFrasi)
-                .arg(conIncluse
-                         ? QStringLiteral(", comprese le %1 incluse").arg(frasiIncorporate().size())
-                         : QString())
-                .arg(entra ? QStringLiteral("una frase di un altro file")
-                           : QStringLiteral("questa"))
-                .arg(altroFile);
+            conIncluse
+                ? QStringLiteral("non c'è più posto: il programma carica al massimo %1 frasi, "
+                                 "comprese le %2 incluse, e %3 resterebbe fuori. Togli qualche "
+                                 "frase dai file, oppure salvala con «Salva in…» in un file a "
+                                 "parte, da aprire con «Altre frasi…»")
+                      .arg(Frasi::maxFrasi)
+                      .arg(frasiIncorporate().size())
+                      .arg(entra ? QStringLiteral("una frase di un altro file")
+                                 : QStringLiteral("questa"))
+                : QStringLiteral("non c'è più posto: aperto da solo, un file dà al massimo %1 "
+                                 "frasi e questa resterebbe fuori. Salvala con «Salva in…» in "
+                                 "un file nuovo")
+                      .arg(Frasi::maxFrasi);
         return e;
     }
     e.posti = Frasi::maxFrasi - con->numeroFrasi();
-    const Lettura l = leggiFrasi(
-        std::string_view(esistente.constData(), static_cast<std::size_t>(esistente.size())));
+    // The file as it will be: a file just made, empty until now, has no problem.
+    const Lettura l =
+        leggiFrasi(std::string_view(dopo.constData(), static_cast<std::size_t>(dopo.size())));
     if (const int n = l.totaleProblemi(); n > 0)
-        e.avvisi << QStringLiteral("Il file ha già %1: controllalo con aggettivi --verifica.")
+        e.avvisi << QStringLiteral("Il file ha %1, e le frasi con un problema non si caricano: "
+                                   "per vederli apri il file con «Altre frasi…» nella finestra "
+                                   "iniziale e clicca la riga «Per l'insegnante…» in basso.")
                         .arg(QString::fromStdString(quante(n, "problema", "problemi")));
     return e;
 }
@@ -472,18 +526,19 @@ void caricaLetti(Frasi& banca, const std::vector<FileLetto>& file, RapportoFrasi
     r.caricate = banca.numeroFrasi();
 }
 
+QString erroreCartella(const QString& cartella) {
+    const QFileInfo info(cartella);
+    if (!info.exists())
+        return QStringLiteral("non esiste, oppure il disco o la rete su cui si trova non sono "
+                              "collegati");
+    if (!info.isDir()) return QStringLiteral("è un file, non una cartella");
+    return {};
+}
+
 CartellaLetta leggiCartella(const QString& cartella) {
     CartellaLetta c{cartella, {}, {}, {}};
-    const QFileInfo info(cartella);
-    if (!info.exists()) {
-        c.errore = QStringLiteral("non esiste (o il disco o la rete che la contiene non è "
-                                  "collegato)");
-        return c;
-    }
-    if (!info.isDir()) {
-        c.errore = QStringLiteral("è un file, non una cartella");
-        return c;
-    }
+    c.errore = erroreCartella(cartella);
+    if (!c.errore.isEmpty()) return c;
     for (const QString& nome : fileDellaCartella(cartella, &c.problemi)) {
         Contenuto letto = leggiFileFrasi(nome);
         c.file.push_back({nome, std::move(letto.dati), std::move(letto.errore)});
@@ -513,6 +568,29 @@ QStringList cartelleConfigurate() {
     QStringList c;
     for (const CartellaConfigurata& v : leggiConfigurazione())
         if (!c.contains(v.cartella)) c << v.cartella;
+    return c;
+}
+
+QList<CartellaConfigurata> cartelleLette() {
+    QList<CartellaConfigurata> tutte;
+    QSet<QString> viste;
+    for (const QString& c : cartelleFrasi())
+        if (!viste.contains(cartellaVera(c))) {
+            viste.insert(cartellaVera(c));
+            tutte.append({c, {}});
+        }
+    for (const CartellaConfigurata& v : leggiConfigurazione())
+        if (!viste.contains(cartellaVera(v.cartella))) {
+            viste.insert(cartellaVera(v.cartella));
+            tutte.append(v);
+        }
+    return tutte;
+}
+
+QList<CartellaConfigurata> cartelleDiClasse() {
+    QList<CartellaConfigurata> c;
+    for (const CartellaConfigurata& v : cartelleLette())
+        if (!v.dove.isEmpty()) c.append(v);
     return c;
 }
 

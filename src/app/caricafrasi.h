@@ -53,8 +53,19 @@ struct CartellaConfigurata {
 // of the user's then the system's configuration folders (~/.config, /etc/xdg).
 // Costs a look at two file names when there is none.
 QList<CartellaConfigurata> leggiConfigurazione();
-// The same folders, each once: the writing window offers them for saving.
+// The same folders, each once.
 QStringList cartelleConfigurate();
+
+// Every folder the drill reads, in the order it reads them, each once: the
+// aggettivi/frasi folders of the user and of the system (`dove` empty), then
+// the class folders of the configuration. The drill, --verifica, the save's
+// checks and the file dialogs all ask here.
+QList<CartellaConfigurata> cartelleLette();
+// Of those, the class folders: the drill reads them on the side.
+QList<CartellaConfigurata> cartelleDiClasse();
+
+// Why a class folder gives no files ("non esiste, oppure…"); empty when it is a folder.
+QString erroreCartella(const QString& cartella);
 
 // One file read from disk, or why it could not be.
 struct FileLetto {
@@ -91,6 +102,10 @@ QStringList fileDellaCartella(const QString& cartella, QStringList* problemi);
 // earlier folder is skipped: the user's copy wins. `anche`: a file counted as
 // there even before it exists (one about to be saved).
 QStringList fileFrasiPredefiniti(QStringList* problemi = nullptr, const QString& anche = {});
+
+// Those of every folder the drill reads (cartelleLette()), as the drill
+// loads them: a class folder that is missing is named in `problemi`.
+QStringList fileLetti(QStringList* problemi = nullptr, const QString& anche = {});
 
 // The files named on the command line, a folder standing for its *.txt.
 QStringList fileIndicati(const QStringList& file, QStringList* problemi);

@@ -1,6 +1,7 @@
 #include "app/frasi_corsa.h"
 
 #include "app/impostazioni.h"
+#include "ui/luoghi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -168,6 +169,12 @@ void FrasiCorsa::concludi() {
 
 void FrasiCorsa::collega(FinestraIniziale& w) {
     w.usaFile = [this](const QStringList& file) { return usa(file); };
+    // «Altre frasi…» offers the class folders the drill reads.
+    w.chiediFile = [](QWidget* finestra) {
+        QStringList cartelle;
+        for (const CartellaConfigurata& c : cartelleLette()) cartelle << c.cartella;
+        return scegliFileFrasi(finestra, cartelle);
+    };
     w.mostraFrasi(inUso());
     if (!lettura) return;
     // The folders' threads never touch a widget: each read one queues a look

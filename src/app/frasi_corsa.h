@@ -52,7 +52,7 @@ public:
     static constexpr std::chrono::milliseconds attesaMassima{1500};
 
     FrasiCorsa(Frasi& banca, const QStringList& file,
-               const QList<CartellaConfigurata>& cartelle = leggiConfigurazione(),
+               const QList<CartellaConfigurata>& cartelle = cartelleDiClasse(),
                LetturaCartelle::Lettore leggi = leggiCartella);
     ~FrasiCorsa();
     FrasiCorsa(const FrasiCorsa&) = delete;

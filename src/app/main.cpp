@@ -7,6 +7,7 @@
 #include "app/salvafrasi.h"
 #include "app/traduzione.h"
 #include "qt/servizi_qt.h"
+#include "ui/avviso_esercizio.h"
 #include "ui/esiti.h"
 #include "ui/finestra_esercizio.h"
 #include "ui/finestra_iniziale.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[]) {
         FinestraScrittura scrittura(comando.file.isEmpty() ? fileNuoveFrasi()
                                                            : comando.file.constFirst(),
                                     servizi.servizi(), archivio);
+        for (const CartellaConfigurata& c : cartelleLette()) scrittura.cartelle << c.cartella;
         scrittura.show();
         return QApplication::exec();
     }
@@ -76,6 +78,8 @@ int main(int argc, char* argv[]) {
         esercizio = std::make_unique<FinestraEsercizio>(stato, servizi.servizi());
         collegaEsiti(*esercizio, servizi.servizi());
         esercizio->show();
+        const FrasiInUso u = frasi.inUso();
+        avvisoSuEsercizio(*esercizio, u.scartate, u.problemi);
     });
     frasi.collega(*inizio);
     inizio->impostaOpzioni(preferenze.voce, preferenze.leggibile);

@@ -7,6 +7,8 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QTextStream>
 #include <algorithm>
 #include <memory>
@@ -36,11 +38,11 @@ const QStringList delToolkit = {
 
 QString descrizione() {
     QStringList cartelle;
-    for (const QString& c : cartelleFrasi() + cartelleConfigurate())
-        cartelle << QStringLiteral("  ") + QDir::toNativeSeparators(c);
+    for (const CartellaConfigurata& c : cartelleLette())
+        cartelle << QStringLiteral("  ") + QDir::toNativeSeparators(c.cartella);
     return QStringLiteral("Aggettivi: esercizi di analisi grammaticale degli aggettivi.\n\n"
-                          "Senza opzioni usa le frasi incluse nel programma e poi ogni file "
-                          "*.txt di queste cartelle (fino a %1 frasi):\n")
+                          "Senza opzioni né FILE usa le frasi incluse nel programma e poi ogni "
+                          "file *.txt di queste cartelle (fino a %1 frasi):\n")
                .arg(Frasi::maxFrasi) +
            cartelle.join(QLatin1Char('\n')) +
            QStringLiteral("\nAltre cartelle (per esempio quella della classe) si aggiungono "
@@ -48,7 +50,7 @@ QString descrizione() {
                           "nella cartella di configurazione dell'utente o del sistema "
                           "(su Linux ~/.config o /etc/xdg).\n"
                           "Come scrivere le frasi e portarle agli alunni è spiegato nella "
-                          "guida per gli insegnanti: %1")
+                          "«Guida per gli insegnanti»: %1")
                .arg(QDir::toNativeSeparators(fileGuida().isEmpty() ? QStringLiteral("frasi.md")
                                                                    : fileGuida()));
 }
@@ -120,6 +122,113 @@ QString valoreDopoUguale(const QStringList& argomenti, const QStringList& nostre
     return {};
 }
 
+QString posti(int n) {
+    return n == 0   ? QStringLiteral("non resta nessun posto per altre frasi")
+           : n == 1 ? QStringLiteral("resta 1 posto per altre frasi")
+                    : QStringLiteral("restano %1 posti per altre frasi").arg(n);
+}
+
+// The verdict's first part: "N frasi caricate dai file", then those left out.
+QString caricateEScartate(const RapportoFrasi& r, int daiFile, const QString& da) {
+    QString t = daiFile == 0
+                    ? QStringLiteral("nessuna frase caricata %1").arg(da)
+                    : QString::fromStdString(quante(daiFile, "frase caricata", "frasi caricate")) +
+                          QLatin1Char(' ') + da;
+    if (r.scartate > 0)
+        t += QStringLiteral(", ") +
+             QString::fromStdString(quante(r.scartate, "frase non caricata", "frasi non caricate"));
+    return t;
+}
+
+// Prints the problems, then one verdict; 0 when there is no problem.
+int verdetto(const RapportoFrasi& r, const QString& caricate, const QString& conte,
+             QTextStream& out) {
+    // The notices (a file read as ANSI) are no problem: the verdict stays.
+    for (const QString& p : r.problemi + r.avvisi) out << p << '\n';
+    if (r.problemi.isEmpty()) {
+        out << QStringLiteral("Tutto a posto: %1; %2.\n").arg(caricate, conte);
+        return 0;
+    }
+    out << caricate.left(1).toUpper() + caricate.mid(1)
+        << QStringLiteral("; %1. Correggi i problemi elencati e controlla di nuovo.\n").arg(conte);
+    return 1;
+}
+
+// Without files: what the drill loads at its start, built-in sentences and
+// every folder it reads. With files: the files as opened alone (the verdict),
+// then how they would fare in the folders the drill reads.
+int verificaFile(const QStringList& file, QTextStream& out) {
+    auto banca = std::make_unique<Frasi>();
+    banca->riempi();
+    const int incluse = banca->numeroFrasi();
+    if (file.isEmpty()) {
+        QStringList saltati;
+        RapportoFrasi r = caricaFile(*banca, fileLetti(&saltati));
+        r.problemi = saltati + r.problemi;
+        return verdetto(
+            r, caricateEScartate(r, r.caricate - incluse, QStringLiteral("dai file")),
+            QStringLiteral("in tutto, con le %1 incluse nel programma, le frasi sono %2 su %3: %4")
+                .arg(incluse)
+                .arg(r.caricate)
+                .arg(Frasi::maxFrasi)
+                .arg(posti(Frasi::maxFrasi - r.caricate)),
+            out);
+    }
+
+    QStringList saltati;
+    const QStringList indicati = fileIndicati(file, &saltati);
+    auto sola = std::make_unique<Frasi>();
+    RapportoFrasi r = caricaFile(*sola, indicati);
+    r.problemi = saltati + r.problemi;
+    const bool unFile = indicati.size() == 1;
+    const int codice =
+        verdetto(r,
+                 caricateEScartate(r, r.caricate,
+                                   unFile ? QStringLiteral("dal file aperto da solo")
+                                          : QStringLiteral("dai file aperti da soli")),
+                 posti(Frasi::maxFrasi - r.caricate), out);
+    if (r.caricate == 0) return codice;
+
+    // The same files among those of the folders, in place of any copy there.
+    QSet<QString> propri;
+    for (const QString& f : indicati) propri.insert(QFileInfo(f).canonicalFilePath());
+    QStringList altri;
+    for (const QString& f : fileLetti())
+        if (!propri.contains(QFileInfo(f).canonicalFilePath())) altri << f;
+    caricaFile(*banca, altri);
+    const int prima = banca->numeroFrasi();
+    caricaFile(*banca, indicati);
+    const int entrate = banca->numeroFrasi() - prima;
+    QString riga = QStringLiteral("Messe in una cartella che il programma legge, insieme alle "
+                                  "%1 frasi incluse")
+                       .arg(incluse);
+    if (prima == incluse + 1)
+        riga += QStringLiteral(" e a 1 frase degli altri file");
+    else if (prima > incluse)
+        riga += QStringLiteral(" e alle %1 frasi degli altri file").arg(prima - incluse);
+    riga += QStringLiteral(", ");
+    const int restanti = Frasi::maxFrasi - banca->numeroFrasi();
+    const QString poi =
+        restanti == 0   ? QStringLiteral("non resterebbe nessun posto per altre frasi")
+        : restanti == 1 ? QStringLiteral("resterebbe 1 posto per altre frasi")
+                        : QStringLiteral("resterebbero %1 posti per altre frasi").arg(restanti);
+    if (entrate == r.caricate)
+        riga +=
+            (r.caricate == 1 ? QStringLiteral("la frase entrerebbe")
+                             : QStringLiteral("le %1 frasi entrerebbero tutte").arg(r.caricate)) +
+            QStringLiteral(": ") + poi + QLatin1Char('.');
+    else
+        riga +=
+            (entrate == 0 ? QStringLiteral("non entrerebbe nessuna delle %1 frasi").arg(r.caricate)
+                          : QStringLiteral("entrerebbero solo %1 delle %2 frasi")
+                                .arg(entrate)
+                                .arg(r.caricate)) +
+            QStringLiteral(": le altre sono uguali a frasi già caricate o non trovano "
+                           "posto.");
+    out << riga << '\n';
+    return codice;
+}
+
 } // namespace
 
 Comando leggiComando(const QStringList& argomenti) {
@@ -130,15 +239,17 @@ Comando leggiComando(const QStringList& argomenti) {
     const VoceAiuto vVersione{QStringLiteral("-v, --version"),
                               QStringLiteral("Mostra la versione.")};
     const VoceAiuto vFrasi{QStringLiteral("--frasi FILE..."),
-                           QStringLiteral("Usa solo le frasi dei FILE indicati (di una cartella, "
-                                          "ogni file .txt), al posto delle frasi incluse e di "
-                                          "quelle delle cartelle.")};
+                           QStringLiteral("Usa solo le frasi dei FILE indicati (se indichi una "
+                                          "cartella, ogni suo file .txt), al posto delle frasi "
+                                          "incluse e di quelle delle cartelle.")};
     const VoceAiuto vVerifica{
         QStringLiteral("--verifica [FILE...]"),
-        QStringLiteral("Controlla i FILE di frasi (di una cartella, ogni file .txt; senza FILE, "
-                       "quelli delle cartelle) come li carica il programma insieme alle frasi "
-                       "incluse, senza aprire finestre: scrive ogni problema e quanti posti "
-                       "restano, ed esce con 0 se è tutto a posto, con 1 se no.")};
+        QStringLiteral("Controlla i FILE di frasi (se indichi una cartella, ogni suo file .txt) "
+                       "come li carica il programma quando li apri da soli, senza aprire "
+                       "finestre: scrive ogni problema e quanti posti restano, poi quante delle "
+                       "loro frasi entrerebbero nelle cartelle che il programma legge. Senza "
+                       "FILE controlla le frasi incluse e i file di tutte queste cartelle. Esce "
+                       "con 0 se è tutto a posto, altrimenti con 1.")};
     const VoceAiuto vEsporta{
         QStringLiteral("--esporta"),
         QStringLiteral("Scrive le frasi incluse nel formato dei file di frasi.")};
@@ -150,13 +261,13 @@ Comando leggiComando(const QStringList& argomenti) {
     const VoceAiuto vVoce{
         QStringLiteral("--voce"),
         QStringLiteral("Legge ad alta voce la frase, la parola in rosso, le domande e le "
-                       "risposte (come \"Leggi ad alta voce\" nella prima finestra; serve una "
+                       "risposte (come «Leggi ad alta voce» nella finestra iniziale; serve una "
                        "voce italiana di speech-dispatcher).")};
     const VoceAiuto vLeggibile{
         QStringLiteral("--leggibile"),
         QStringLiteral("Usa l'aspetto ad alta leggibilità: caratteri più grandi e più chiari, "
-                       "colori più contrastati (come \"Alta leggibilità\" nella prima "
-                       "finestra).")};
+                       "colori più contrastati (come «Alta leggibilità» nella finestra "
+                       "iniziale).")};
     const VoceAiuto vFile{QStringLiteral("FILE"),
                           QStringLiteral("File di frasi da usare (come con --frasi), o dopo "
                                          "--verifica o --scrivi.")};
@@ -264,44 +375,8 @@ int eseguiSenzaFinestra(const Comando& c, QTextStream& out, QTextStream& err) {
         out << QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
         return 0;
     }
-    case Comando::Azione::verifica: {
-        // Counted as the drill counts at its start: the built-in sentences
-        // first, then the files, up to the limit.
-        auto banca = std::make_unique<Frasi>();
-        banca->riempi();
-        const int incluse = banca->numeroFrasi();
-        QStringList saltati;
-        RapportoFrasi r = caricaFile(*banca, c.file.isEmpty() ? fileFrasiPredefiniti(&saltati)
-                                                              : fileIndicati(c.file, &saltati));
-        r.problemi = saltati + r.problemi;
-        for (const QString& p : r.problemi + r.avvisi) out << p << '\n';
-        const int daiFile = r.caricate - incluse;
-        const QString caricate =
-            daiFile == 0 ? QStringLiteral("nessuna frase caricata dai file")
-                         : QString::fromStdString(quante(daiFile, "frase caricata dai file",
-                                                         "frasi caricate dai file"));
-        const int posti = Frasi::maxFrasi - r.caricate;
-        const QString conte =
-            QStringLiteral("con le %1 incluse nel programma sono %2 su %3: %4")
-                .arg(incluse)
-                .arg(r.caricate)
-                .arg(Frasi::maxFrasi)
-                .arg(posti == 0
-                         ? QStringLiteral("non resta nessun posto")
-                         : QString::fromStdString(quante(posti, "posto libero", "posti liberi")));
-        if (r.problemi.isEmpty()) {
-            out << QStringLiteral("Tutto a posto: %1; %2.\n").arg(caricate, conte);
-            return 0;
-        }
-        out << caricate.left(1).toUpper() + caricate.mid(1);
-        if (r.scartate > 0)
-            out << ", "
-                << QString::fromStdString(
-                       quante(r.scartate, "frase non caricata", "frasi non caricate"));
-        out << QStringLiteral("; %1. Correggi i problemi elencati e controlla di nuovo.\n")
-                   .arg(conte);
-        return 1;
-    }
+    case Comando::Azione::verifica:
+        return verificaFile(c.file, out);
     case Comando::Azione::errore:
         err << "aggettivi: " << c.testo << '\n';
         return 2;

@@ -208,8 +208,10 @@ Archivio::Esito ArchivioFile::aggiungi(const QString& file, const Frase& f) {
 
     QString messaggio =
         QStringLiteral("Frase salvata in «%1»; %2.")
-            .arg(nome, esame.posti == 1 ? QStringLiteral("resta 1 posto")
-                                        : QStringLiteral("restano %1 posti").arg(esame.posti));
+            .arg(nome, esame.posti == 0 ? QStringLiteral("non resta nessun posto per altre frasi")
+                       : esame.posti == 1
+                           ? QStringLiteral("resta 1 posto per altre frasi")
+                           : QStringLiteral("restano %1 posti per altre frasi").arg(esame.posti));
     for (const QString& a : esame.avvisi) messaggio += QLatin1Char(' ') + a;
     if (vecchio.esiste && vecchio.info.nomi > 1)
         messaggio += QStringLiteral(" Il file aveva altri nomi (collegamenti fissi): quelli "

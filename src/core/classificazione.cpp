@@ -100,10 +100,11 @@ int trova(Domanda d, const std::string& voce) {
     return 0;
 }
 
-std::string possibili(Domanda d) {
+// The answers of question d, from the k-th to the last-th (all by default).
+std::string possibili(Domanda d, int primo = 1, int ultimo = 0) {
     std::string r;
-    const int n = static_cast<int>(domanda(d).bottoni.size());
-    for (int k = 1; k <= n; ++k) r += (k > 1 ? ", " : "") + tra(parolaRisposta(d, k));
+    const int n = ultimo > 0 ? ultimo : static_cast<int>(domanda(d).bottoni.size());
+    for (int k = primo; k <= n; ++k) r += (k > primo ? ", " : "") + tra(parolaRisposta(d, k));
     return r;
 }
 
@@ -170,7 +171,9 @@ Classificazione leggiClassificazione(std::string_view testo) {
     for (;;) {
         if (i == voci.size()) {
             if (d == Domanda::parte)
-                r.errore = "manca la parte del discorso: " + possibili(d);
+                // Only the parts the first answer opens.
+                r.errore = "manca la parte del discorso: " +
+                           (prima ? possibili(d, prima->primo, prima->ultimo) : possibili(d));
             else
                 r.errore = "l'analisi è incompleta: dopo " + tra(dopo()) +
                            " manca una risposta tra " + possibili(d);
@@ -227,7 +230,7 @@ Classificazione leggiClassificazione(std::string_view testo) {
         }
         if (i < voci.size()) {
             r.errore = "l'analisi finisce dopo " + tra(dopo()) + ": " + tra(scritte[i]) +
-                       " è di troppo; toglilo con quello che segue";
+                       " è di troppo: togli " + tra(scritte[i]) + " e tutto quello che segue";
             return r;
         }
         return r;

@@ -20,7 +20,22 @@ std::vector<std::string> parolePer(std::string_view testo) {
         while (i < testo.size() && !spazioOCapo(testo[i])) ++i;
         if (i > inizio) v.emplace_back(testo.substr(inizio, i - inizio));
     }
-    return v;
+    // Punctuation standing alone ("giornata !", "« Ciao") is no word to
+    // classify: it goes with the word before it, or the first one after.
+    std::vector<std::string> parole;
+    std::string inAttesa;
+    for (std::string& p : v) {
+        if (!haLettere(p) && !parole.empty()) {
+            parole.back() += ' ' + p;
+        } else if (!haLettere(p)) {
+            inAttesa += p + ' ';
+        } else {
+            parole.push_back(inAttesa + p);
+            inAttesa.clear();
+        }
+    }
+    if (!inAttesa.empty()) parole.push_back(inAttesa.substr(0, inAttesa.size() - 1));
+    return parole;
 }
 
 } // namespace

@@ -18,7 +18,8 @@ class Compositore {
 public:
     static constexpr int maxGruppi = maxCelle; // one group a cell
 
-    // The sentence as typed: cut at spaces, punctuation staying with its word.
+    // The sentence as typed: cut at spaces, punctuation staying with its word;
+    // punctuation standing alone joins the word before it.
     // Every classification is lost.
     void impostaFrase(std::string_view testo);
     // The sentence typed again (a typo fixed): every group whose words are

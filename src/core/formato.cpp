@@ -6,6 +6,13 @@
 
 namespace {
 
+// Punctuation alone would be a red word that has nothing to classify.
+std::string senzaLettere(std::string_view testo) {
+    return "il testo " + tra(pulito(testo)) +
+           " non ha né lettere né cifre, e non c'è niente da analizzare: scrivi la "
+           "punteggiatura sulla riga della parola prima (per esempio «giornata!»)";
+}
+
 const std::string messaggioUtf8 =
     "la riga non è testo UTF-8: salva il file con la codifica UTF-8 (in Blocco note: "
     "«Salva con nome», codifica UTF-8)";
@@ -31,9 +38,10 @@ std::vector<ErroreFrase> erroriInFrase(const Frase& f, bool chiaviLette) {
         if (p.chiave[0] == 0) {
             if (primoRiempitivo == 0) primoRiempitivo = pos;
             if (!soloSpazi(p.testo))
-                e.push_back({pos, "una casella " + tra(parolaRiempitivo) +
-                                      " ha per testo solo spazi, tra virgolette (per esempio "
-                                      "\"   \")"});
+                e.push_back(
+                    {pos, "una casella " + tra(parolaRiempitivo) +
+                              " deve avere per testo solo spazi, tra virgolette (per esempio "
+                              "\"   \")"});
             if (p.chiave != Chiave{})
                 e.push_back({pos, "una casella vuota non ha analisi: dopo la barra scrivi solo " +
                                       tra(parolaRiempitivo)});
@@ -46,7 +54,10 @@ std::vector<ErroreFrase> erroriInFrase(const Frase& f, bool chiaviLette) {
                                               "spostala in fondo o toglila"});
         primoRiempitivo = 0;
         aggettivo = aggettivo || p.chiave[0] == codiceAggettivo;
-        if (soloSpazi(p.testo)) e.push_back({pos, "il testo della parola è fatto solo di spazi"});
+        if (soloSpazi(p.testo))
+            e.push_back({pos, "il testo della parola è fatto solo di spazi"});
+        else if (!haLettere(p.testo))
+            e.push_back({pos, senzaLettere(p.testo)});
         if (chiaviLette) continue;
         const Classificazione c = leggiClassificazione(scriviClassificazione(p.chiave));
         if (!c.errore.empty() || c.chiave != p.chiave)
@@ -64,8 +75,9 @@ std::vector<ErroreFrase> erroriInFrase(const Frase& f, bool chiaviLette) {
                             "; unisci le parole che si analizzano insieme o dividi la frase in "
                             "due"});
     if (!aggettivo)
-        e.push_back({0, "la frase non ha aggettivi: ogni frase ne vuole almeno uno, perché con "
-                        "«solo aggettivi» non ci sarebbe niente da chiedere"});
+        e.push_back({0,
+                     "la frase non ha aggettivi: ogni frase ne deve avere almeno uno, perché con "
+                     "«solo aggettivi» non ci sarebbe niente da chiedere"});
     return e;
 }
 
@@ -97,7 +109,8 @@ Lettura leggiFrasi(std::string_view contenuto) {
             ++l.altriProblemi;
     };
     if (contenuto.starts_with("\xFF\xFE") || contenuto.starts_with("\xFE\xFF")) {
-        problema(0, "il file è salvato in UTF-16: salvalo con la codifica UTF-8");
+        problema(0, "il file è salvato in UTF-16: salvalo con la codifica UTF-8 (in Blocco note: "
+                    "«Salva con nome», codifica UTF-8)");
         return l;
     }
     if (contenuto.starts_with("\xEF\xBB\xBF")) contenuto.remove_prefix(3);
@@ -185,9 +198,11 @@ Lettura leggiFrasi(std::string_view contenuto) {
                 errore = c.errore;
             else if (c.riempitivo && !soloSpazi(t.testo))
                 errore = "una casella " + tra(parolaRiempitivo) +
-                         " ha per testo solo spazi, tra virgolette (per esempio \"   \")";
+                         " deve avere per testo solo spazi, tra virgolette (per esempio \"   \")";
             else if (!c.riempitivo && soloSpazi(t.testo))
                 errore = "il testo della parola è fatto solo di spazi";
+            else if (!c.riempitivo && !haLettere(t.testo))
+                errore = senzaLettere(t.testo);
             if (errore.empty()) {
                 frase.parole.push_back({std::move(t.testo), c.chiave});
                 righe.push_back(numero);

@@ -33,10 +33,25 @@ std::vector<std::string> problemiNuovaFrase(const Frase& f) {
 }
 
 std::string accodaFrase(std::string_view esistente, const Frase& f) {
+    // A file written on Windows keeps its CRLF line ends: the lines added
+    // follow the file's first line end.
+    const std::size_t primoCapo = esistente.find('\n');
+    const bool crlf =
+        primoCapo != std::string_view::npos && primoCapo > 0 && esistente[primoCapo - 1] == '\r';
+    const std::string capo = crlf ? "\r\n" : "\n";
     std::string r(esistente);
     if (!r.empty()) {
-        if (r.back() != '\n') r += '\n';
-        r += '\n';
+        if (r.back() != '\n') r += capo;
+        r += capo;
     }
-    return r + scriviFrasi(std::span(&f, 1));
+    std::string nuova = scriviFrasi(std::span(&f, 1));
+    if (crlf) {
+        std::string conCr;
+        for (const char c : nuova) {
+            if (c == '\n') conCr += '\r';
+            conCr += c;
+        }
+        nuova = std::move(conCr);
+    }
+    return r + nuova;
 }

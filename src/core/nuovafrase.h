@@ -13,5 +13,5 @@
 std::vector<std::string> problemiNuovaFrase(const Frase& f);
 
 // The file's text with `f` added at the end: the earlier bytes untouched, a
-// blank line before the new sentence.
+// blank line before the new sentence, the file's own line ends (LF or CRLF).
 std::string accodaFrase(std::string_view esistente, const Frase& f);

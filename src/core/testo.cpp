@@ -49,6 +49,36 @@ bool controllo(char32_t c) {
            (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+bool letteraOCifra(char32_t c) {
+    if (c < 0x80) return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+    if (c < 0xC0) return c == 0xAA || c == 0xB5 || c == 0xBA; // ª µ º; the rest are signs
+    if (c == 0xD7 || c == 0xF7) return false;                 // × ÷
+    // Punctuation and symbol blocks: general punctuation to dingbats and
+    // arrows, CJK punctuation, small and full-width forms, emoji.
+    if ((c >= 0x2000 && c <= 0x2BFF) || (c >= 0x2E00 && c <= 0x2E7F) ||
+        (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE10 && c <= 0xFE6F) ||
+        (c >= 0xFF00 && c <= 0xFF0F) || (c >= 0x1F000 && c <= 0x1FAFF))
+        return false;
+    return !controllo(c);
+}
+
+bool haLettere(std::string_view s) {
+    bool trovata = false;
+    perCarattere(s, [&](char32_t c) { trovata = trovata || letteraOCifra(c); });
+    return trovata;
+}
+
+std::string soloLettere(std::string_view s) {
+    std::string r;
+    std::size_t i = 0;
+    perCarattere(s, [&](char32_t c) {
+        std::size_t n = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (letteraOCifra(c)) r.append(s.substr(i, n));
+        i += n;
+    });
+    return r;
+}
+
 std::size_t fineVirgolette(std::string_view s, std::string* contenuto) {
     std::size_t i = 1;
     while (i < s.size()) {

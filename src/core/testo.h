@@ -75,6 +75,16 @@ template <class F> bool perCarattere(std::string_view s, F f) {
 // Characters that do not show, or show something else than they are.
 bool controllo(char32_t c);
 
+// A letter or a digit of any alphabet; punctuation, symbols, spaces and
+// emoji are not.
+bool letteraOCifra(char32_t c);
+// Whether `s` holds at least one letter or digit: a "word" without any
+// ("!", "...", "«") is punctuation, nothing a pupil can classify.
+bool haLettere(std::string_view s);
+// The letters and digits of `s` in order, the rest left out: two texts with
+// the same words, spaced or punctuated differently, give the same.
+std::string soloLettere(std::string_view s);
+
 // A quoted text starting at s[0]: its content appended to `contenuto` (when
 // given) and where the closing quote ends, or npos when it is never closed.
 std::size_t fineVirgolette(std::string_view s, std::string* contenuto);

@@ -1,4 +1,5 @@
 #include "ui/finestra_iniziale.h"
+#include "ui/luoghi.h"
 
 #include "config.h"
 
@@ -56,9 +57,7 @@ QLabel* titolo(QWidget* padre, const char* nome, const QString& t) {
 }
 
 QStringList dialogoFile(QWidget* finestra) {
-    return QFileDialog::getOpenFileNames(finestra, QStringLiteral("Scegli i file di frasi"),
-                                         QDir::homePath(),
-                                         QStringLiteral("File di frasi (*.txt);;Tutti i file (*)"));
+    return scegliFileFrasi(finestra, {});
 }
 
 QStringList fileLocali(const QMimeData* dati) {
@@ -104,6 +103,7 @@ FinestraIniziale::FinestraIniziale(StatoCorsa& run, Servizi seams,
     altre->setToolTip(QStringLiteral("Per l'insegnante: scegli i file di frasi da usare"));
     altre->setFocusPolicy(Qt::NoFocus); // the pupil's keys stay on the two buttons
     connect(altre, &QPushButton::clicked, this, &FinestraIniziale::scegliAltreFrasi);
+    altre->installEventFilter(this);
     setAcceptDrops(true);
     auto opzione = [&](const char* nome, const QString& testo) {
         auto* c = applica(new Interruttore(testo, this), riga(disegno, nome), sansSerif);
@@ -168,6 +168,7 @@ void FinestraIniziale::mostraFrasi(const FrasiInUso& f) {
         QFont c = avviso->font();
         c.setUnderline(true);
         avviso->setFont(c);
+        avviso->installEventFilter(this);
         connect(avviso, &AvvisoFrasi::elencoAperto, this, [this](QWidget* elenco) {
             sospendi();
             connect(elenco, &QObject::destroyed, this, &FinestraIniziale::riprendi);
@@ -220,6 +221,19 @@ void FinestraIniziale::dropEvent(QDropEvent* e) {
     }
     if (trascina) riprendi();
     trascina = false;
+}
+
+// The ten seconds wait while the mouse is over the teacher's line or button:
+// a teacher about to click them is not overtaken by the drill.
+bool FinestraIniziale::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Enter && !sotto) {
+        sotto = o;
+        sospendi();
+    } else if ((e->type() == QEvent::Leave || e->type() == QEvent::Hide) && sotto == o) {
+        sotto = nullptr;
+        riprendi();
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void FinestraIniziale::impostaOpzioni(bool voce, bool leggibile) {

@@ -65,6 +65,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void apri();
@@ -80,6 +81,7 @@ private:
     QPushButton* altre = nullptr;
     AvvisoFrasi* avviso = nullptr;
     int occupata = 0;
+    QObject* sotto = nullptr; // the teacher's line or button the mouse is over
     bool trascina = false;
     QCheckBox* Voce = nullptr;
     QCheckBox* Leggibile = nullptr;

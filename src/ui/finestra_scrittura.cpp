@@ -3,10 +3,12 @@
 #include "core/formato.h"
 #include "core/nuovafrase.h"
 #include "core/parlato.h"
+#include "core/testo.h"
 #include "ui/aspetto.h"
 #include "ui/esiti.h"
 #include "ui/finestra_esercizio.h"
 #include "ui/geometria.h"
+#include "ui/luoghi.h"
 #include "ui/pulsante.h"
 
 #include <QApplication>
@@ -15,12 +17,19 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <span>
 
@@ -43,7 +52,8 @@ constexpr Figura disegno[] = {
     {"testoEsatto", {2520, 1440, 2400, 420}, 11, false},
     {"salta", {5160, 2040, 2100, 600}, 10, true, {}, Rgb{224, 224, 224}},
     {"riapri", {5160, 480, 2100, 645}, 10, true, {}, Rgb{255, 255, 192}},
-    {"messaggio", {5040, 7035, 7275, 915}, 11, true, verdeScuro},
+    // Long messages scroll inside it, never cut.
+    {"messaggioScorre", {5040, 7035, 7275, 915}, 11, true, verdeScuro},
     {"barra", {-30, 8130, 12390, 750}, 0, true, {}, Rgb{0, 0, 255}},
     // Inside the bar:
     {"indietro", {120, 120, 1650, 540}, 10},
@@ -70,6 +80,42 @@ std::string testoFile(const Frase& f) {
     return scriviFrasi(std::span(&f, 1));
 }
 
+// The guide's pictures fit the window's width: never wider, so no
+// scrolling sideways; never larger than they are.
+void adattaImmagini(QTextBrowser* t) {
+    QTextDocument* doc = t->document();
+    const qreal larga = t->viewport()->width() - 2 * doc->documentMargin() - 2;
+    if (larga <= 0) return;
+    QTextCursor c(doc);
+    constexpr int naturale = QTextFormat::UserProperty;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (!fr.charFormat().isImageFormat()) continue;
+            QTextImageFormat im = fr.charFormat().toImageFormat();
+            QSize n = im.property(naturale).toSize();
+            if (!n.isValid()) {
+                const QVariant v = t->loadResource(QTextDocument::ImageResource, QUrl(im.name()));
+                QImage img;
+                if (v.canConvert<QByteArray>() && v.typeId() == QMetaType::QByteArray)
+                    img = QImage::fromData(v.toByteArray());
+                else if (v.typeId() == QMetaType::QImage)
+                    img = v.value<QImage>();
+                else if (v.typeId() == QMetaType::QPixmap)
+                    img = v.value<QPixmap>().toImage();
+                if (img.isNull()) continue;
+                n = img.size();
+                im.setProperty(naturale, n);
+            }
+            const qreal w = std::min<qreal>(n.width(), larga);
+            im.setWidth(w);
+            im.setHeight(n.height() * w / n.width());
+            c.setPosition(fr.position());
+            c.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(im);
+        }
+}
+
 } // namespace
 
 // The sentence tried as a pupil would: a run of its own, with this sentence only.
@@ -83,14 +129,50 @@ FinestraScrittura::FinestraScrittura(QString file, Servizi seams, Archivio& dove
     costruisci();
     // Scaled to the screen as the exercise window is: every named control.
     ridim.impostaFinestra(this);
-    ridim.registraTutti();
+    // The message follows its scroll area, which lays it out: the area is
+    // scaled, nothing inside it on its own.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() &&
+            (w == scorreMessaggio || !scorreMessaggio->isAncestorOf(w)))
+            ridim.registra(w);
     ridim.adattaschermo();
+    postoMessaggio = scorreMessaggio->geometry();
     aggiorna();
 }
 
 void FinestraScrittura::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     ridim.ridimensiona();
+    postoMessaggio = scorreMessaggio->geometry();
+    adattaMessaggio();
+}
+
+void FinestraScrittura::adattaMessaggio() {
+    // A long message first takes the free room above its place (no button or
+    // answer there), then scrolls: never a line cut.
+    int limite = 0; // the lowest bottom of what stands above, in the area's columns
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = w->geometry();
+        if (w != scorreMessaggio && w->isVisibleTo(this) && g.top() < postoMessaggio.top() &&
+            g.right() >= postoMessaggio.left() && g.left() <= postoMessaggio.right())
+            limite = std::max(limite, g.bottom() + 4);
+    }
+    limite = std::min(limite, postoMessaggio.top());
+    int alto = postoMessaggio.top();
+    const int serve = messaggio->heightForWidth(postoMessaggio.width());
+    if (serve > postoMessaggio.height())
+        alto = std::max(limite, postoMessaggio.bottom() + 1 - serve);
+    scorreMessaggio->setGeometry(postoMessaggio.left(), alto, postoMessaggio.width(),
+                                 postoMessaggio.bottom() + 1 - alto);
+    // As wide as the area, as tall as its text: what does not fit scrolls.
+    // Twice: the bar that the first size shows makes the area narrower.
+    for (int volta = 0; volta < 2; ++volta) {
+        QEvent disponi(QEvent::LayoutRequest); // lays the area out now, not later
+        QCoreApplication::sendEvent(scorreMessaggio, &disponi);
+        const QSize area = scorreMessaggio->viewport()->size();
+        messaggio->resize(area.width(),
+                          std::max(messaggio->heightForWidth(area.width()), area.height()));
+    }
 }
 
 FinestraScrittura::~FinestraScrittura() = default;
@@ -105,7 +187,7 @@ QTextBrowser* FinestraScrittura::finestraGuida() const {
 
 void FinestraScrittura::costruisci() {
     setObjectName(QStringLiteral("FormScrivi"));
-    setWindowTitle(QStringLiteral("Scrivi nuove frasi"));
+    titolo();
     resize(pixel(areaDisegno.width()), pixel(areaDisegno.height()));
     coloreSfondo(this, colore(sfondoEsercizio));
 
@@ -181,9 +263,17 @@ void FinestraScrittura::costruisci() {
                      &FinestraScrittura::riapriGruppo);
     risposte.costruisciTraccia();
 
-    messaggio = applica(new QLabel(this), figura("messaggio"), arial);
+    scorreMessaggio = applica(new QScrollArea(this), figura("messaggioScorre"), arial);
+    scorreMessaggio->setFrameShape(QFrame::NoFrame);
+    scorreMessaggio->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scorreMessaggio->setFocusPolicy(Qt::NoFocus);
+    scorreMessaggio->viewport()->setAutoFillBackground(false);
+    messaggio = new QLabel;
+    messaggio->setObjectName(QStringLiteral("messaggio"));
     messaggio->setWordWrap(true);
     messaggio->setAlignment(Qt::AlignCenter);
+    messaggio->setAutoFillBackground(false);
+    scorreMessaggio->setWidget(messaggio);
 
     auto* barra = applica(new QFrame(this), figura("barra"), arial);
     bottone(barra, "indietro", QStringLiteral("Indietro"), &FinestraScrittura::tornaIndietro);
@@ -197,11 +287,17 @@ void FinestraScrittura::costruisci() {
     connect(salvaSubito, &QShortcut::activated, this, &FinestraScrittura::salvaFrase);
 }
 
+void FinestraScrittura::titolo() {
+    setWindowTitle(
+        QStringLiteral("Scrivi nuove frasi – %1").arg(QFileInfo(destinazione).fileName()));
+}
+
 void FinestraScrittura::avvisa(const QString& testo, bool errore) {
     esito = testo;
     esitoErrore = errore;
     messaggio->setText(testo);
     coloreTesto(messaggio, colore(errore ? rosso : verdeScuro));
+    adattaMessaggio();
 }
 
 void FinestraScrittura::inizioAzione() {
@@ -214,6 +310,15 @@ void FinestraScrittura::applicaEsatto() {
     const int g = compositore.corrente();
     const std::string t = utf8(testoEsatto->text());
     if (t == compositore.testo(g)) return;
+    // Spaces and punctuation may change, not the words: the sentence box
+    // (and the voice) would still say the old ones.
+    if (!pulito(t).empty() && soloLettere(t) != soloLettere(compositore.testo(g))) {
+        avvisa(QStringLiteral("Nel testo esatto puoi cambiare solo spazi e punteggiatura: per "
+                              "cambiare le parole correggile nella frase in alto e premi Invio."),
+               true);
+        testoEsatto->setText(QString::fromStdString(compositore.testo(g)));
+        return;
+    }
     if (!compositore.impostaTesto(g, t)) {
         avvisa(QStringLiteral("Il testo di una parola non può restare vuoto: scrivi la parola "
                               "come deve apparire."),
@@ -230,7 +335,21 @@ bool FinestraScrittura::lasciaAndare(const QString& domanda) {
     if (!daSalvare()) return true;
     QMessageBox box(QMessageBox::Question, windowTitle(), domanda, QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("domandaSalva"));
-    box.setInformativeText(QStringLiteral("Vuoi salvare la frase?"));
+    if (!compositore.completa()) {
+        // Not all analysed: Salva could only fail.
+        box.setInformativeText(
+            QStringLiteral("La frase non è finita: le parole analizzate vanno perse."));
+        QPushButton* continua =
+            box.addButton(QStringLiteral("Continua"), QMessageBox::DestructiveRole);
+        QPushButton* annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        continua->setObjectName(QStringLiteral("rispostaNonSalvare"));
+        annulla->setObjectName(QStringLiteral("rispostaAnnulla"));
+        box.setDefaultButton(annulla);
+        box.setEscapeButton(annulla);
+        servizi.modale.mostra(box);
+        return box.clickedButton() == continua;
+    }
+    box.setInformativeText(QStringLiteral("Vuoi salvare la frase di prima?"));
     QPushButton* si = box.addButton(QStringLiteral("Salva"), QMessageBox::AcceptRole);
     QPushButton* no = box.addButton(QStringLiteral("Non salvare"), QMessageBox::DestructiveRole);
     QPushButton* annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
@@ -254,7 +373,7 @@ QString FinestraScrittura::suggerimento() const {
                               "parola in rosso.");
     if (!daSalvare())
         return QStringLiteral("La frase è salvata. Per scriverne un'altra premi «Nuova frase».");
-    return QStringLiteral("Tutte le parole sono analizzate: Salva o Prova.");
+    return QStringLiteral("Tutte le parole sono analizzate: premi «Salva» o «Prova».");
 }
 
 void FinestraScrittura::aggiorna() {
@@ -284,7 +403,10 @@ void FinestraScrittura::aggiorna() {
     risposte.Com11->hide();
     salta->hide();
     riapri->hide();
-    if (n == 0) return;
+    if (n == 0) {
+        adattaMessaggio();
+        return;
+    }
     const Compositore::Aperta a = compositore.aperta();
     switch (a.tipo) {
     case Compositore::Aperta::prima:
@@ -308,6 +430,7 @@ void FinestraScrittura::aggiorna() {
     }
     int i = 1;
     for (const auto& v : compositore.traccia()) risposte.scrivi(i++, v.testo, v.colore);
+    adattaMessaggio(); // the room above depends on the buttons shown
 }
 
 void FinestraScrittura::dividiFrase() {
@@ -414,10 +537,9 @@ bool FinestraScrittura::salvaFraseIn() {
     // Nothing to choose a file for when the sentence cannot be saved anyway.
     if (!salvabile()) return false;
     QFileDialog d(this, QStringLiteral("Salva la frase in…"),
-                  cartellaScelta.isEmpty() ? QFileInfo(destinazione).absolutePath()
-                                           : cartellaScelta,
-                  QStringLiteral("File di frasi (*.txt)"));
+                  QFileInfo(destinazione).absolutePath(), QStringLiteral("File di frasi (*.txt)"));
     d.setObjectName(QStringLiteral("sceltaFile"));
+    preparaDialogo(d, cartelle);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("txt"));
     // The sentence is added at the end: an existing file is never replaced.
@@ -427,9 +549,11 @@ bool FinestraScrittura::salvaFraseIn() {
         aggiorna();
         return false;
     }
-    const QString scelto = d.selectedFiles().constFirst();
-    cartellaScelta = QFileInfo(scelto).absolutePath();
-    return salvaNel(scelto);
+    // The file chosen takes the place of the old one: the next Salva goes
+    // there too, so that a set of sentences meant for a stick stays together.
+    destinazione = d.selectedFiles().constFirst();
+    titolo();
+    return salvaNel(destinazione);
 }
 
 void FinestraScrittura::provaFrase() {
@@ -503,8 +627,13 @@ QString FinestraScrittura::cercaGuida() {
 void FinestraScrittura::mostraGuida() {
     inizioAzione();
     if (guida.isEmpty() || !QFileInfo(guida).isFile()) {
-        avvisa(QStringLiteral("Non trovo la guida per gli insegnanti (frasi.md): manca accanto "
-                              "al programma."),
+        avvisa(QStringLiteral("Non trovo la «Guida per gli insegnanti»: l'installazione del "
+                              "programma è incompleta. La guida dovrebbe essere in %1; "
+                              "chiedi a chi gestisce il computer di installare di nuovo il "
+                              "programma.")
+                   .arg(QDir::toNativeSeparators(
+                       QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                       QStringLiteral("/../share/aggettivi/guida/frasi.md")))),
                true);
         return;
     }
@@ -519,6 +648,8 @@ void FinestraScrittura::mostraGuida() {
         lettoreGuida->setSource(QUrl::fromLocalFile(QFileInfo(guida).absoluteFilePath()),
                                 QTextDocument::MarkdownResource);
         lettoreGuida->resize(pixel(10500), pixel(9000));
+        lettoreGuida->viewport()->installEventFilter(this);
+        adattaImmagini(lettoreGuida);
     }
     lettoreGuida->show();
     lettoreGuida->raise();
@@ -541,6 +672,8 @@ void FinestraScrittura::closeEvent(QCloseEvent* e) {
 }
 
 bool FinestraScrittura::eventFilter(QObject* o, QEvent* e) {
+    if (lettoreGuida && o == lettoreGuida->viewport() && e->type() == QEvent::Resize)
+        adattaImmagini(lettoreGuida);
     // Esc leaves a text box: the keys answer again.
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
         (o == testoFrase || o == testoEsatto)) {

@@ -7,7 +7,9 @@
 #include "ui/pannello.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -16,6 +18,7 @@ class FinestraEsercizio;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTextBrowser;
 
 // The teacher's window: a new sentence typed, cut into word groups, each group
@@ -49,6 +52,8 @@ public:
     // The teachers' guide beside the program (build tree) or in its share
     // folder (installed); empty when neither has it.
     static QString cercaGuida();
+    // The folders the drill reads, offered by «Salva in…» beside the USB sticks.
+    QStringList cartelle;
     // Where Guida looks; tests point it elsewhere.
     QString guida = cercaGuida();
     QTextBrowser* finestraGuida() const;
@@ -100,11 +105,16 @@ private:
     QPushButton* unisci = nullptr;
     QPushButton* separa = nullptr;
     QPointer<QTextBrowser> lettoreGuida;
+    QScrollArea* scorreMessaggio = nullptr;
+    QRect postoMessaggio; // its design place, scaled to the window
     QString esito;
     bool esitoErrore = false;
     // The sentence as the last save wrote it, in the file's own text.
     std::string salvata;
-    QString cartellaScelta;                                        // of the last "Salva in…"
+    // Names the file the sentences go to.
+    void titolo();
+    // The message's size for its text, inside the area that scrolls it.
+    void adattaMessaggio();
     std::array<QPushButton*, Compositore::maxGruppi + 1> gruppi{}; // 1..22
 
     struct Prova;
