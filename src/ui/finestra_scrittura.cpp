@@ -8,6 +8,7 @@
 #include "ui/esiti.h"
 #include "ui/finestra_esercizio.h"
 #include "ui/geometria.h"
+#include "ui/guida.h"
 #include "ui/luoghi.h"
 #include "ui/pulsante.h"
 
@@ -17,20 +18,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QUrl>
 #include <span>
 
 namespace {
@@ -78,42 +73,6 @@ std::string utf8(const QString& s) {
 
 std::string testoFile(const Frase& f) {
     return scriviFrasi(std::span(&f, 1));
-}
-
-// The guide's pictures fit the window's width: never wider, so no
-// scrolling sideways; never larger than they are.
-void adattaImmagini(QTextBrowser* t) {
-    QTextDocument* doc = t->document();
-    const qreal larga = t->viewport()->width() - 2 * doc->documentMargin() - 2;
-    if (larga <= 0) return;
-    QTextCursor c(doc);
-    constexpr int naturale = QTextFormat::UserProperty;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fr = it.fragment();
-            if (!fr.charFormat().isImageFormat()) continue;
-            QTextImageFormat im = fr.charFormat().toImageFormat();
-            QSize n = im.property(naturale).toSize();
-            if (!n.isValid()) {
-                const QVariant v = t->loadResource(QTextDocument::ImageResource, QUrl(im.name()));
-                QImage img;
-                if (v.canConvert<QByteArray>() && v.typeId() == QMetaType::QByteArray)
-                    img = QImage::fromData(v.toByteArray());
-                else if (v.typeId() == QMetaType::QImage)
-                    img = v.value<QImage>();
-                else if (v.typeId() == QMetaType::QPixmap)
-                    img = v.value<QPixmap>().toImage();
-                if (img.isNull()) continue;
-                n = img.size();
-                im.setProperty(naturale, n);
-            }
-            const qreal w = std::min<qreal>(n.width(), larga);
-            im.setWidth(w);
-            im.setHeight(n.height() * w / n.width());
-            c.setPosition(fr.position());
-            c.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
-            c.setCharFormat(im);
-        }
 }
 
 } // namespace
@@ -638,18 +597,8 @@ void FinestraScrittura::mostraGuida() {
         return;
     }
     if (!lettoreGuida) {
-        lettoreGuida = new QTextBrowser(this);
-        lettoreGuida->setWindowFlag(Qt::Window);
+        lettoreGuida = new LettoreGuida(guida, this);
         lettoreGuida->setAttribute(Qt::WA_DeleteOnClose);
-        lettoreGuida->setObjectName(QStringLiteral("Guida"));
-        lettoreGuida->setWindowTitle(QStringLiteral("Guida per gli insegnanti"));
-        lettoreGuida->setOpenExternalLinks(true);
-        // The pictures are found beside the guide, as its links name them.
-        lettoreGuida->setSource(QUrl::fromLocalFile(QFileInfo(guida).absoluteFilePath()),
-                                QTextDocument::MarkdownResource);
-        lettoreGuida->resize(pixel(10500), pixel(9000));
-        lettoreGuida->viewport()->installEventFilter(this);
-        adattaImmagini(lettoreGuida);
     }
     lettoreGuida->show();
     lettoreGuida->raise();
@@ -672,8 +621,6 @@ void FinestraScrittura::closeEvent(QCloseEvent* e) {
 }
 
 bool FinestraScrittura::eventFilter(QObject* o, QEvent* e) {
-    if (lettoreGuida && o == lettoreGuida->viewport() && e->type() == QEvent::Resize)
-        adattaImmagini(lettoreGuida);
     // Esc leaves a text box: the keys answer again.
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
         (o == testoFrase || o == testoEsatto)) {

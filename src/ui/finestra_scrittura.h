@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QTextBrowser;
+class LettoreGuida;
 
 // The teacher's window: a new sentence typed, cut into word groups, each group
 // classified with the drill's own buttons, then saved to a sentence file.
@@ -104,7 +105,7 @@ private:
     QPushButton* riapri = nullptr;
     QPushButton* unisci = nullptr;
     QPushButton* separa = nullptr;
-    QPointer<QTextBrowser> lettoreGuida;
+    QPointer<LettoreGuida> lettoreGuida;
     QScrollArea* scorreMessaggio = nullptr;
     QRect postoMessaggio; // its design place, scaled to the window
     QString esito;
