@@ -248,6 +248,7 @@ RegistroClasse::RegistroClasse(std::vector<registro::Record> record, QStringList
     Classe->setSelectionBehavior(QAbstractItemView::SelectRows);
     Classe->setSelectionMode(QAbstractItemView::SingleSelection);
     Classe->verticalHeader()->hide();
+    Classe->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     Classe->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Classe->horizontalHeader()->setStretchLastSection(true);
     Classe->setSortingEnabled(true);
@@ -280,6 +281,8 @@ RegistroClasse::RegistroClasse(std::vector<registro::Record> record, QStringList
     FrasiSbagliate->setObjectName(QStringLiteral("FrasiSbagliate"));
     FrasiSbagliate->setMinimumHeight(fontMetrics().height() * 3);
     l2->addWidget(FrasiSbagliate, 1);
+    sinistra->setStretchFactor(0, 3);
+    sinistra->setStretchFactor(1, 2);
     divisa->setStretchFactor(0, 3);
     divisa->setStretchFactor(1, 2);
     pianta->addWidget(divisa, 1);
@@ -290,7 +293,7 @@ RegistroClasse::RegistroClasse(std::vector<registro::Record> record, QStringList
     });
     connect(Classe, &QTableWidget::itemSelectionChanged, this, &RegistroClasse::mostraScheda);
     connect(Esporta, &QPushButton::clicked, this, &RegistroClasse::esportaConDialogo);
-    resize(1000, 680);
+    resize(1200, 780);
     aggiorna();
 }
 
@@ -373,16 +376,17 @@ void RegistroClasse::esportaConDialogo() {
 }
 
 void RegistroClasse::disegnaFoglio(QPainter& p, const QRect& pagina, bool soloClasse) const {
-    QFont testo = p.font();
-    testo.setPointSizeF(10);
+    // Drawn in units of 1/96 inch, as on a screen (see comeSchermo).
+    QFont testo = font();
+    testo.setPixelSize(13);
     QFont titolo = testo;
-    titolo.setPointSizeF(16);
+    titolo.setPixelSize(21);
     titolo.setBold(true);
-    const int riga = QFontMetrics(testo, p.device()).height();
+    const int riga = QFontMetrics(testo).height();
     int y = pagina.top();
     auto scrivi = [&](const QString& t, const QFont& f) {
         p.setFont(f);
-        const QRect r(pagina.left(), y, pagina.width(), QFontMetrics(f, p.device()).height());
+        const QRect r(pagina.left(), y, pagina.width(), QFontMetrics(f).height());
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, t);
         y = r.bottom() + riga / 2;
     };
@@ -395,7 +399,7 @@ void RegistroClasse::disegnaFoglio(QPainter& p, const QRect& pagina, bool soloCl
             QStringLiteral("Serie"),         QStringLiteral("Ultima pratica"),
             QStringLiteral("Livello medio"), QStringLiteral("Errori %"),
             QStringLiteral("Tempo")};
-        const double colonne[] = {0, 0.28, 0.37, 0.46, 0.66, 0.78, 0.9, 1.0};
+        const double colonne[] = {0, 0.24, 0.31, 0.38, 0.56, 0.70, 0.87, 1.0};
         auto cella = [&](int c, const QString& t, bool grassetto) {
             QFont f = testo;
             f.setBold(grassetto);
@@ -454,6 +458,17 @@ void RegistroClasse::disegnaFoglio(QPainter& p, const QRect& pagina, bool soloCl
         scrivi(QStringLiteral("%1 errori – %2").arg(f.errori).arg(qs(f.inizio)), testo);
 }
 
+namespace {
+// The page's printable area in units of 1/96 inch, the painter scaled to them:
+// the sheet is laid out once, as on a screen, whatever the printer's dots.
+QRect comeSchermo(QPainter& p, QPrinter& stampante) {
+    const double k = stampante.resolution() / 96.0;
+    const QRect area = stampante.pageLayout().paintRectPixels(stampante.resolution());
+    p.scale(k, k);
+    return QRect(0, 0, int(area.width() / k), int(area.height() / k));
+}
+} // namespace
+
 bool RegistroClasse::stampaPdf(const QString& file, bool soloClasse) {
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setOutputFormat(QPrinter::PdfFormat);
@@ -461,12 +476,7 @@ bool RegistroClasse::stampaPdf(const QString& file, bool soloClasse) {
     stampante.setPageSize(QPageSize(QPageSize::A4));
     QPainter p;
     if (!p.begin(&stampante)) return false;
-    disegnaFoglio(
-        p,
-        stampante.pageLayout()
-            .paintRectPixels(stampante.resolution())
-            .translated(-stampante.pageLayout().paintRectPixels(stampante.resolution()).topLeft()),
-        soloClasse);
+    disegnaFoglio(p, comeSchermo(p, stampante), soloClasse);
     return p.end();
 }
 
@@ -484,7 +494,6 @@ void RegistroClasse::stampaConDialogo(bool soloClasse) {
                                             "file indicato."));
         return;
     }
-    const QRect area = stampante.pageLayout().paintRectPixels(stampante.resolution());
-    disegnaFoglio(p, area.translated(-area.topLeft()), soloClasse);
+    disegnaFoglio(p, comeSchermo(p, stampante), soloClasse);
     p.end();
 }
