@@ -195,3 +195,56 @@ TEST(RegistroClasseFinestra, APupilNamesHerselfPlaysAndQuitsMidSeries) {
     EXPECT_EQ(lasciata.frasi, "frasi incluse");
     delete inizio;
 }
+
+namespace {
+// One pupil's turn at the computer, as main wires it: her name typed, one
+// series finished, then FINE, at once or after a wrong answer in the next.
+void turno(const QString& cartella, const QString& nome, bool lasciaAMeta) {
+    Esercizio e(1);
+    RegistroCorsa registro({cartella, QString()}, e.m, e.banco.orologio);
+    StatoCorsa altro;
+    auto* inizio = new FinestraIniziale(altro, e.banco.servizi(), [] {});
+    registro.collegaInizio(*inizio);
+    inizio->findChild<QComboBox*>(QStringLiteral("NomeAlunno"))->lineEdit()->insert(nome);
+    inizio->scegliSoloAggettivi();
+    QObject::disconnect(e.f.get(), &FinestraEsercizio::serieChiusa, nullptr, nullptr);
+    registro.collegaEsercizio(*e.f);
+    collegaEsiti(*e.f, e.banco.servizi());
+    int chiuse = 0;
+    QObject::connect(e.f.get(), &FinestraEsercizio::serieChiusa, [&] { ++chiuse; });
+    clicca(e.b("VIA"));
+    for (int i = 0; i < 500 && chiuse == 0; ++i)
+        if (!premiGiusto(e)) clicca(e.b("VIA"));
+    if (lasciaAMeta) {
+        for (int i = 0; i < 20 && domandaAperta(e) != QLatin1String("Com10"); ++i)
+            if (!premiGiusto(e)) clicca(e.b("VIA"));
+        clicca(e.b(e.m.frasi.chiave(Domanda::parte, e.m.nfrase, e.m.nparola) < 6 ? "Com11"
+                                                                                 : "Com10"));
+    }
+    const bool vuota = e.m.nrisposte == 0;
+    e.f->esci();
+    ASSERT_TRUE(registro.scrittore().attendi(20000));
+    EXPECT_TRUE(lasciaAMeta || vuota);
+}
+} // namespace
+
+TEST(RegistroClasseFinestra, ThreePupilsInTurnAndTheTeacherSeesEachOne) {
+    QTemporaryDir cartella, locale;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(locale.path()));
+    turno(cartella.path(), QStringLiteral("Anna Rossi"), false);
+    turno(cartella.path(), QStringLiteral("Bruno Verdi"), true);
+    turno(cartella.path(), QStringLiteral("Carla/Neri"), false);
+
+    LetturaRegistro l = leggiRegistro(cartella.path());
+    EXPECT_TRUE(l.problemi.isEmpty()) << l.problemi.join('\n').toStdString();
+    EXPECT_EQ(l.file, 3);
+    RegistroClasse w(std::move(l.record), l.problemi, cartella.path());
+    auto* t = trova<QTableWidget>(w, QStringLiteral("TabellaClasse"));
+    EXPECT_EQ(colonna(t, 0), (QStringList{"Anna Rossi", "Bruno Verdi", "Carla/Neri"}));
+    EXPECT_EQ(colonna(t, 2), (QStringList{"1", "1", "1"})); // the unfinished one is no series
+    int erroriClasse = 0;
+    for (int n : w.classe().categorie) erroriClasse += n;
+    EXPECT_EQ(erroriClasse, 1); // Bruno's wrong answer, counted in its category
+    w.scegliAlunno(QStringLiteral("Bruno Verdi"));
+    EXPECT_EQ(w.schedaAperta().livelli.size(), 1u);
+}

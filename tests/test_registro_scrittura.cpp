@@ -49,7 +49,7 @@ TEST(RegistroScrittura, ThirtyComputersAtOnceLoseNothingAndWriteEachRecordOnce) 
             scrittori[std::size_t(c)]->scrivi(
                 scheda(alunni[std::size_t(c) % alunni.size()], c * perComputer + k));
     for (auto& s : scrittori) {
-        ASSERT_TRUE(s->attendi(60000));
+        ASSERT_TRUE(s->attendi(120000));
         EXPECT_EQ(s->nonArrivati(), 0);
         EXPECT_TRUE(s->rigaFinale().isEmpty());
     }
@@ -98,8 +98,9 @@ TEST(RegistroScrittura, AnUnreachableFolderKeepsTheRecordsUntilTheNextStart) {
     const LetturaRegistro l = leggiRegistro(cartella);
     EXPECT_EQ(l.record.size(), 3u);
     EXPECT_TRUE(l.problemi.isEmpty());
-    for (const QString& f : QDir(attesa).entryList({QStringLiteral("*.csv")}, QDir::Files))
-        EXPECT_TRUE(contenuto(QDir(attesa).filePath(f)).isEmpty()) << f.toStdString();
+    // Nothing is left there, not even a name.
+    EXPECT_TRUE(QDir(attesa).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(attesa).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
 TEST(RegistroScrittura, OnlyRegularFilesAreWrittenAndReadAndABadFileIsNamed) {

@@ -5,7 +5,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -82,6 +84,11 @@ void togliDaAttesa(const QString& file, const std::string& righe) {
             return togliRighe(vecchio.dati.toStdString(), righe);
         },
         {}, 10000, maxByteRegistro);
+    // An empty waiting file would still name the pupil on this computer.
+    const QFileInfo f(file);
+    QLockFile lucchetto(
+        f.dir().filePath(QLatin1Char('.') + f.fileName() + QStringLiteral(".lock")));
+    if (lucchetto.tryLock(1000) && QFileInfo(file).size() == 0) QFile::remove(file);
 }
 
 } // namespace
