@@ -257,4 +257,9 @@ TEST(RegistroClasse, ARecordHoldsTheSeriesSentencesAndAnOpenOneGoesOn) {
     EXPECT_EQ(dopo.giocate[0].inizio, r.giocate[1].inizio);
     EXPECT_EQ(dopo.giocate[0].errori, 0);
     EXPECT_EQ(dopo.categorie, (std::array<int, numeroCategorie>{}));
+
+    // The cells of a sentence as the bank holds them, trailing spaces and all.
+    EXPECT_EQ(inizioFrase({"Nella ", "nostra ", "", "scuola ", "Paolo ", "in ", "gita "}),
+              "Nella nostra scuola Paolo in…");
+    EXPECT_EQ(inizioFrase({"l'", "albero ", "è ", "alto"}), "l'albero è alto");
 }

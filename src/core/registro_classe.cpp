@@ -205,7 +205,8 @@ Record recordSerie(const StatoCorsa& corsa, int livello, double secondi) {
 std::string inizioFrase(const std::vector<std::string>& parole, std::size_t quante) {
     std::string s;
     std::size_t n = 0;
-    for (const std::string& p : parole) {
+    for (const std::string& cella : parole) {
+        const std::string p = normalizzaNome(cella);
         if (p.empty()) continue;
         if (n++ == quante) {
             s += "…";
