@@ -218,8 +218,8 @@ void turno(const QString& cartella, const QString& nome, bool lasciaAMeta) {
     if (lasciaAMeta) {
         for (int i = 0; i < 20 && domandaAperta(e) != QLatin1String("Com10"); ++i)
             if (!premiGiusto(e)) clicca(e.b("VIA"));
-        clicca(e.b(e.m.frasi.chiave(Domanda::parte, e.m.nfrase, e.m.nparola) < 6 ? "Com11"
-                                                                                 : "Com10"));
+        clicca(
+            e.b(e.m.frasi.chiave(Domanda::parte, e.m.nfrase, e.m.nparola) < 6 ? "Com11" : "Com10"));
     }
     const bool vuota = e.m.nrisposte == 0;
     e.f->esci();
