@@ -7,6 +7,7 @@
 #include "ui/registro_classe.h"
 #include "ui/scelta_alunno.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -150,9 +151,17 @@ TEST(RegistroClasseFinestra, APupilNamesHerselfPlaysAndQuitsMidSeries) {
     EXPECT_TRUE(nome->currentText().isEmpty()); // nobody is remembered
 
     QTest::mouseClick(bottone(*inizio, QStringLiteral("Command1")), Qt::LeftButton);
-    EXPECT_EQ(aperture, 0); // not without a name
+    EXPECT_EQ(aperture, 0); // not without a name: the list opens instead
+    EXPECT_TRUE(nome->view()->isVisible());
+    nome->hidePopup();
     nome->lineEdit()->insert(QStringLiteral("niccolò  bianchi"));
     EXPECT_TRUE(timer->isActive());
+    // While the list is open the ten seconds wait; they start afresh once it closes.
+    nome->showPopup();
+    EXPECT_FALSE(timer->isActive());
+    nome->hidePopup();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_GT(timer->remainingTime(), 9000);
     QTest::mouseClick(bottone(*inizio, QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_EQ(aperture, 1);
     EXPECT_EQ(registro.alunno(), QStringLiteral("Niccolò Bianchi")); // the listed pupil

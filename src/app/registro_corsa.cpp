@@ -37,6 +37,13 @@ void RegistroCorsa::collegaInizio(FinestraIniziale& inizio) {
     inizio.sospendi(); // until there is a name
     connect(scelta, &SceltaAlunno::sceltoCambiato, &inizio,
             [w = &inizio](bool scelto) { scelto ? w->riprendi() : w->sospendi(); });
+    // The list open, or a name being typed: the ten seconds wait, then start afresh.
+    connect(scelta, &SceltaAlunno::occupata, &inizio,
+            [w = &inizio](bool si) { si ? w->sospendi() : w->riprendi(); });
+    connect(scelta, &SceltaAlunno::toccata, &inizio, [w = &inizio] {
+        w->sospendi();
+        w->riprendi();
+    });
     inizio.puoAprire = [this] {
         if (!scelta) return true;
         nome = scelta->nome();

@@ -2,6 +2,7 @@
 
 #include "core/registro_classe.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
@@ -41,6 +42,7 @@ SceltaAlunno::SceltaAlunno(QWidget* finestra) : QWidget(finestra) {
     etichetta->setPalette(p);
     connect(Nome, &QComboBox::currentTextChanged, this, &SceltaAlunno::cambiato);
     finestra->installEventFilter(this);
+    Nome->view()->installEventFilter(this);
     colloca();
     Nome->setFocus();
 }
@@ -72,6 +74,7 @@ void SceltaAlunno::chiedi() {
 }
 
 void SceltaAlunno::cambiato() {
+    emit toccata();
     const bool ora = !nome().isEmpty();
     if (ora == scelto) return;
     scelto = ora;
@@ -80,6 +83,11 @@ void SceltaAlunno::cambiato() {
 
 bool SceltaAlunno::eventFilter(QObject* o, QEvent* e) {
     if (o == parentWidget() && e->type() == QEvent::Resize) colloca();
+    if (o == Nome->view() && (e->type() == QEvent::Show || e->type() == QEvent::Hide) &&
+        elencoAperto != (e->type() == QEvent::Show)) {
+        elencoAperto = !elencoAperto;
+        emit occupata(elencoAperto);
+    }
     return QWidget::eventFilter(o, e);
 }
 

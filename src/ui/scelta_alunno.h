@@ -26,6 +26,9 @@ public:
 signals:
     // The name turned from missing to given, or back.
     void sceltoCambiato(bool scelto);
+    // The pupil is busy with the name: its list is open, or she is typing.
+    void occupata(bool si);
+    void toccata();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -38,4 +41,5 @@ private:
     QComboBox* Nome = nullptr;
     QStringList elenco;
     bool scelto = false;
+    bool elencoAperto = false;
 };
