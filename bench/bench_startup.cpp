@@ -3,6 +3,7 @@
 // the first window.
 #include "app/caratteri_in_anticipo.h"
 #include "app/caricafrasi.h"
+#include "app/registro_classe.h"
 #include "primo_disegno.h"
 #include "qt/servizi_qt.h"
 #include "ui/esiti.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     StatoCorsa stato;
     caricaFrasi(stato.frasi, {}); // as the program does: built-in sentences, then the folders
+    (void)leggiConfigRegistro();  // as the program does: no register, nothing more
     ServiziQt servizi;
     caratteri.attendi();
     PrimoDisegno disegno;

@@ -570,6 +570,9 @@ TEST(RigaComando, OptionsAndTheirMistakes) {
     EXPECT_TRUE(comando({"--scrivi"}).file.isEmpty());
     EXPECT_EQ(comando({"--scrivi", "mie.txt"}).file, QStringList{"mie.txt"});
     EXPECT_FALSE(senza({"--scrivi"})); // a window
+    EXPECT_EQ(comando({"--registro"}).azione, A::registro);
+    EXPECT_EQ(comando({"--registro", "/srv/2B"}).file, QStringList{"/srv/2B"});
+    EXPECT_FALSE(senza({"--registro"}));
 
     struct Sbaglio {
         std::initializer_list<const char*> a;
@@ -581,6 +584,8 @@ TEST(RigaComando, OptionsAndTheirMistakes) {
              {{"--frasi", "a", "--verifica"},
               "--frasi, --verifica, --esporta e --scrivi non si usano insieme."},
              {{"--scrivi", "a.txt", "b.txt"}, "--scrivi vuole al più un file."},
+             {{"--registro", "a", "b"}, "--registro vuole al più una cartella."},
+             {{"--registro", "--scrivi"}, "--registro non si usa con --frasi"},
          }) {
         const Comando c = leggiComando([&] {
             QStringList l{QStringLiteral("aggettivi")};

@@ -116,7 +116,7 @@ std::optional<QByteArray> comeAnsi(const QByteArray& dati) {
 
 } // namespace
 
-Contenuto leggiFileFrasi(const QString& nome) {
+Contenuto leggiFileFrasi(const QString& nome, qint64 limite) {
     Contenuto c;
     using sistema::Tipo;
     // Refused unopened when it is plainly no file; checked again once open,
@@ -147,12 +147,12 @@ Contenuto leggiFileFrasi(const QString& nome) {
         return c;
     }
     c.esiste = true;
-    if (c.info.byte > maxByteFile) {
+    if (c.info.byte > limite) {
         c.errore = troppoGrande(c.info.byte);
         return c;
     }
     // The size may change while reading: never more than the limit and a byte.
-    c.dati.resize(maxByteFile + 1);
+    c.dati.resize(limite + 1);
     qint64 letti = 0;
     while (letti < c.dati.size()) {
         const std::ptrdiff_t n = sistema::leggi(fd, c.dati.data() + letti,
@@ -168,7 +168,7 @@ Contenuto leggiFileFrasi(const QString& nome) {
         letti += n;
     }
     c.dati.truncate(letti);
-    if (letti > maxByteFile) {
+    if (letti > limite) {
         c.errore = troppoGrande(letti);
         c.dati.clear();
     }
@@ -398,7 +398,7 @@ int rigaDi(const QByteArray& grezzi, const std::string& cercata) {
 } // namespace
 
 RapportoFrasi caricaFile(Frasi& banca, const QStringList& file) {
-    return caricaFileDa(banca, file, leggiFileFrasi);
+    return caricaFileDa(banca, file, [](const QString& n) { return leggiFileFrasi(n); });
 }
 
 EsameAggiunta esaminaAggiunta(const QString& file, const QByteArray& esistente, const Frase& f) {

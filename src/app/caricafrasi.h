@@ -35,7 +35,8 @@ struct Contenuto {
     bool esiste = false; // a regular file, opened; `info` is its status
     sistema::Stato info;
 };
-Contenuto leggiFileFrasi(const QString& nome);
+// Files larger than `limite` are refused.
+Contenuto leggiFileFrasi(const QString& nome, qint64 limite = maxByteFile);
 
 // What the run uses, in one short line for the teacher:
 // "30 frasi incluse e 12 da 2B-gennaio.txt".

@@ -3,6 +3,7 @@
 #include "app/console.h"
 #include "app/frasi_corsa.h"
 #include "app/impostazioni.h"
+#include "app/registro_corsa.h"
 #include "app/rigacomando.h"
 #include "app/salvafrasi.h"
 #include "app/traduzione.h"
@@ -60,6 +61,18 @@ int main(int argc, char* argv[]) {
         scrittura.show();
         return QApplication::exec();
     }
+    if (comando.azione == Comando::Azione::registro) {
+        QString cartella = comando.file.isEmpty() ? QString() : comando.file.constFirst();
+        if (const auto c = leggiConfigRegistro(); cartella.isEmpty() && c) cartella = c->cartella;
+        QString errore = QStringLiteral(
+            "nessuna cartella del registro: scrivila dopo --registro o nella chiave cartella del "
+            "gruppo [registro] di aggettivi/aggettivi.conf.");
+        if (cartella.isEmpty() || !apriRegistroDalModulo(cartella, errore)) {
+            err << "aggettivi: " << errore << '\n';
+            return 2;
+        }
+        return QApplication::exec();
+    }
     if (comando.azione != Comando::Azione::finestra) return eseguiSenzaFinestra(comando, out, err);
 
     StatoCorsa stato;
@@ -71,17 +84,25 @@ int main(int argc, char* argv[]) {
     servizi.vuoiVoce(preferenze.voce);
     servizi.leggibile = preferenze.leggibile;
     std::unique_ptr<FinestraEsercizio> esercizio;
+    // The class register, only when the school keeps one.
+    std::unique_ptr<RegistroCorsa> registro;
+    if (const auto config = leggiConfigRegistro()) {
+        registro = std::make_unique<RegistroCorsa>(*config, stato, servizi.servizi().orologio);
+        registro->frasiInUso = [&frasi] { return fileInUso(frasi.rapporto()); };
+    }
     caratteri.attendi();
 
     auto* inizio = new FinestraIniziale(stato, servizi.servizi(), [&] {
         frasi.concludi();
         esercizio = std::make_unique<FinestraEsercizio>(stato, servizi.servizi());
+        if (registro) registro->collegaEsercizio(*esercizio);
         collegaEsiti(*esercizio, servizi.servizi());
         esercizio->show();
         const FrasiInUso u = frasi.inUso();
         avvisoSuEsercizio(*esercizio, u.scartate, u.problemi);
     });
     frasi.collega(*inizio);
+    if (registro) registro->collegaInizio(*inizio);
     inizio->impostaOpzioni(preferenze.voce, preferenze.leggibile);
     inizio->opzioniCambiate = [&](bool voce, bool leggibile) {
         preferenze = {voce, leggibile};
@@ -98,5 +119,8 @@ int main(int argc, char* argv[]) {
                 err << "aggettivi: la voce non è disponibile (" << perche << ")\n" << Qt::flush;
         };
     inizio->show();
-    return QApplication::exec();
+    const int esito = QApplication::exec();
+    if (registro && !registro->scrittore().rigaFinale().isEmpty())
+        err << registro->scrittore().rigaFinale() << '\n' << Qt::flush;
+    return esito;
 }

@@ -19,6 +19,7 @@ const QString opzioneFrasi = QStringLiteral("frasi");
 const QString opzioneVerifica = QStringLiteral("verifica");
 const QString opzioneEsporta = QStringLiteral("esporta");
 const QString opzioneScrivi = QStringLiteral("scrivi");
+const QString opzioneRegistro = QStringLiteral("registro");
 
 // Options of QGuiApplication and QApplication: the toolkit takes them out
 // once it runs, so they are judged again then.
@@ -258,6 +259,11 @@ Comando leggiComando(const QStringList& argomenti) {
         QStringLiteral("Apre la finestra per scrivere nuove frasi analizzandole con i pulsanti; "
                        "le aggiunge al FILE indicato o, senza FILE, a %1.")
             .arg(QDir::toNativeSeparators(fileNuoveFrasi()))};
+    const VoceAiuto vRegistro{
+        QStringLiteral("--registro [CARTELLA]"),
+        QStringLiteral("Apre il registro della classe per l'insegnante: le serie di ogni alunno "
+                       "scritte nella CARTELLA o, senza CARTELLA, in quella della chiave "
+                       "cartella del gruppo [registro] di aggettivi/aggettivi.conf.")};
     const VoceAiuto vVoce{
         QStringLiteral("--voce"),
         QStringLiteral("Legge ad alta voce la frase, la parola in rosso, le domande e le "
@@ -278,9 +284,10 @@ Comando leggiComando(const QStringList& argomenti) {
     const QCommandLineOption verifica(opzioneVerifica, vVerifica.testo);
     const QCommandLineOption esporta(opzioneEsporta, vEsporta.testo);
     const QCommandLineOption scrivi(opzioneScrivi, vScrivi.testo);
+    const QCommandLineOption registro(opzioneRegistro, vRegistro.testo);
     const QCommandLineOption voce(QStringLiteral("voce"), vVoce.testo);
     const QCommandLineOption leggibile(QStringLiteral("leggibile"), vLeggibile.testo);
-    p.addOptions({aiuto, versione, frasi, verifica, esporta, scrivi, voce, leggibile});
+    p.addOptions({aiuto, versione, frasi, verifica, esporta, scrivi, registro, voce, leggibile});
 
     Comando c;
     auto errore = [&c](const QString& t) {
@@ -301,9 +308,10 @@ Comando leggiComando(const QStringList& argomenti) {
                               .arg(n.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), n));
         }
         const QString uguale = valoreDopoUguale(
-            argomenti, {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
-                        QStringLiteral("version"), opzioneFrasi, opzioneVerifica, opzioneEsporta,
-                        opzioneScrivi, QStringLiteral("voce"), QStringLiteral("leggibile")});
+            argomenti,
+            {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
+             QStringLiteral("version"), opzioneFrasi, opzioneVerifica, opzioneEsporta,
+             opzioneScrivi, opzioneRegistro, QStringLiteral("voce"), QStringLiteral("leggibile")});
         // The parser's own words are the last resort: Italian when the toolkit's
         // translation is installed.
         return errore(uguale.isEmpty()
@@ -313,7 +321,8 @@ Comando leggiComando(const QStringList& argomenti) {
     if (p.isSet(aiuto)) {
         c.azione = Comando::Azione::aiuto;
         c.testo = testoAiuto(
-            {vAiuto, vVersione, vFrasi, vVerifica, vEsporta, vScrivi, vVoce, vLeggibile}, vFile);
+            {vAiuto, vVersione, vFrasi, vVerifica, vEsporta, vScrivi, vRegistro, vVoce, vLeggibile},
+            vFile);
         return c;
     }
     if (p.isSet(versione)) {
@@ -328,6 +337,15 @@ Comando leggiComando(const QStringList& argomenti) {
     if (scelte > 1)
         return errore(
             QStringLiteral("--frasi, --verifica, --esporta e --scrivi non si usano insieme."));
+    if (p.isSet(registro) && scelte > 0)
+        return errore(
+            QStringLiteral("--registro non si usa con --frasi, --verifica, --esporta o --scrivi."));
+    if (p.isSet(registro)) {
+        if (c.file.size() > 1)
+            return errore(QStringLiteral("--registro vuole al più una cartella."));
+        c.azione = Comando::Azione::registro;
+        return c;
+    }
     if (p.isSet(scrivi)) {
         if (c.file.size() > 1) return errore(QStringLiteral("--scrivi vuole al più un file."));
         c.azione = Comando::Azione::scrivi;
@@ -355,7 +373,8 @@ bool senzaFinestra(const QStringList& argomenti) {
     }
     const Comando c = leggiComando(argomenti);
     if (c.azione != Comando::Azione::errore)
-        return c.azione != Comando::Azione::finestra && c.azione != Comando::Azione::scrivi;
+        return c.azione != Comando::Azione::finestra && c.azione != Comando::Azione::scrivi &&
+               c.azione != Comando::Azione::registro;
     if (c.sconosciute.isEmpty()) return true;
     for (const QString& n : c.sconosciute)
         if (!delToolkit.contains(n)) return true;
@@ -382,6 +401,7 @@ int eseguiSenzaFinestra(const Comando& c, QTextStream& out, QTextStream& err) {
         return 2;
     case Comando::Azione::finestra:
     case Comando::Azione::scrivi:
+    case Comando::Azione::registro:
         break;
     }
     return 0;

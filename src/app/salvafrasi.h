@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scrittura_sicura.h"
 #include "ui/finestre.h"
 
 #include <QString>
@@ -8,16 +9,14 @@
 
 // Adding sentences to sentence files on disk, for the writing window.
 //
-// One save: take a lock beside the file (a second saver waits for it, then
-// reads what the first wrote), read the file, write the file with the new
-// sentence into a temporary file in the same folder, check every write and
-// the flush, give it the old file's owner and mode, rename it over the file,
-// read it back. Any failure leaves the file as it was. A file protected
-// against writing is refused before anything is made beside it.
+// One save is one riscriviFile (app/scrittura_sicura.h) with the new
+// sentence at the file's end: complete or nothing, under the file's lock.
+// Any failure leaves the file as it was. A file protected against writing is
+// refused before anything is made beside it.
 class ArchivioFile : public Archivio {
 public:
     // The system's write as the save calls it; tests hand in one that fails.
-    using Scrivi = std::function<std::ptrdiff_t(int fd, const char* dati, std::size_t n)>;
+    using Scrivi = ScriviFd;
 
     explicit ArchivioFile(Scrivi scrivi = {});
     Esito aggiungi(const QString& file, const Frase& f) override;
@@ -27,7 +26,7 @@ public:
     int attesaMs = 3000;
     // A temporary file of this program older than this (seconds), beside the
     // file, is what a save killed halfway left: the next save removes it.
-    static constexpr int etaAvanzi = 600;
+    static constexpr int etaAvanzi = ::etaAvanzi;
 
 private:
     Scrivi scrivi;

@@ -73,6 +73,8 @@ Sessione::Estrazione Sessione::estrai(Casuale& casuale, double ora) {
     }
     m.nfrase = nfrase;
     m.fatta[static_cast<std::size_t>(nfrase)] = true;
+    m.frasiSerie.push_back({nfrase, 0});
+    m.fraseAperta = true;
     m.nparola = primaParola(m.frasi, nfrase, soloAggettivi(m));
     m.attesa = m.frasi.chiave(Domanda::parte, nfrase, m.nparola);
     return {nfrase, m.nparola, esaurita, primaVolta};
@@ -81,8 +83,11 @@ Sessione::Estrazione Sessione::estrai(Casuale& casuale, double ora) {
 Sessione::Esito Sessione::conta(Esito e) {
     if (!e.giusta) {
         const int c = static_cast<int>(e.categoria);
-        if (c >= 0 && c < static_cast<int>(m.contaerrori.size()))
+        if (c >= 0 && c < static_cast<int>(m.contaerrori.size())) {
             ++m.contaerrori[static_cast<std::size_t>(c)];
+            ++m.erroriSerie[static_cast<std::size_t>(c)];
+        }
+        if (!m.frasiSerie.empty()) ++m.frasiSerie.back().errori;
         ++m.nerrori;
     }
     ++m.nrisposte;
@@ -145,6 +150,7 @@ Sessione::Esito Sessione::finisciParola(Esito e, bool parolaPerParola) {
     e.parolaPerParola = parolaPerParola;
     m.nparola = a.nparola;
     if (a.completata) {
+        m.fraseAperta = false;
         e.dopo = Dopo::fraseCompletata;
         return e;
     }
@@ -177,4 +183,10 @@ void Sessione::nuovaSerie(double ora) {
     m.nrisposte = 0;
     m.nerrori = 0;
     m.iniziotest = ora;
+    // A sentence left open goes on into the new series.
+    m.erroriSerie = {};
+    if (m.fraseAperta && !m.frasiSerie.empty())
+        m.frasiSerie = {{m.frasiSerie.back().nfrase, 0}};
+    else
+        m.frasiSerie.clear();
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // How the analysis goes through a sentence.
 enum class Modo : std::uint8_t { ogniParola, soloAggettivi };
@@ -51,5 +52,15 @@ struct StatoCorsa {
     Valore iniziotest; // start of the current series (monotonic seconds)
     bool avviato = false;
     std::array<bool, Frasi::maxFrasi> fatta{}; // drawn already
+    // The current series sentence by sentence, for the class register: each
+    // sentence shown since it began and the errors made on it, and its errors
+    // by category (contaerrori counts the whole run).
+    struct FraseSerie {
+        int nfrase = 0;
+        int errori = 0;
+    };
+    std::vector<FraseSerie> frasiSerie;
+    std::array<int, 21> erroriSerie{};
+    bool fraseAperta = false; // a sentence is on screen, not yet completed
     Frasi frasi;
 };

@@ -268,7 +268,7 @@ void FinestraIniziale::voceNonDisponibile(const QString& perche) {
 }
 
 void FinestraIniziale::apri() {
-    if (aperto) return;
+    if (aperto || (puoAprire && !puoAprire())) return;
     aperto = true;
     Timer1->stop();
     if (apriEsercizio) apriEsercizio();

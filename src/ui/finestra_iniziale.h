@@ -49,6 +49,9 @@ public:
     void riprendi();
 
     const AdattaFinestra& scala() const { return ridim; }
+    // Asked before the exercise opens; false keeps the window (the class
+    // register still needs the pupil's name). Unset, it always opens.
+    std::function<bool()> puoAprire;
 
     // The two toggles, "Leggi ad alta voce" and "Alta leggibilità", as remembered.
     void impostaOpzioni(bool voce, bool leggibile);
