@@ -573,6 +573,8 @@ TEST(RigaComando, OptionsAndTheirMistakes) {
     EXPECT_EQ(comando({"--registro"}).azione, A::registro);
     EXPECT_EQ(comando({"--registro", "/srv/2B"}).file, QStringList{"/srv/2B"});
     EXPECT_FALSE(senza({"--registro"}));
+    EXPECT_EQ(comando({"--guida"}).azione, A::guida); // the Start menu's entry on Windows
+    EXPECT_FALSE(senza({"--guida"}));
 
     struct Sbaglio {
         std::initializer_list<const char*> a;
@@ -586,6 +588,7 @@ TEST(RigaComando, OptionsAndTheirMistakes) {
              {{"--scrivi", "a.txt", "b.txt"}, "--scrivi vuole al più un file."},
              {{"--registro", "a", "b"}, "--registro vuole al più una cartella."},
              {{"--registro", "--scrivi"}, "--registro non si usa con --frasi"},
+             {{"--guida", "a.txt"}, "--guida si usa da solo."},
          }) {
         const Comando c = leggiComando([&] {
             QStringList l{QStringLiteral("aggettivi")};

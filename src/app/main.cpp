@@ -13,8 +13,10 @@
 #include "ui/finestra_esercizio.h"
 #include "ui/finestra_iniziale.h"
 #include "ui/finestra_scrittura.h"
+#include "ui/guida.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -59,6 +61,22 @@ int main(int argc, char* argv[]) {
                                     servizi.servizi(), archivio);
         for (const CartellaConfigurata& c : cartelleLette()) scrittura.cartelle << c.cartella;
         scrittura.show();
+        return QApplication::exec();
+    }
+    if (comando.azione == Comando::Azione::guida) {
+        const QString file = fileGuida();
+        if (file.isEmpty()) {
+            // Opened from the Start menu: the message must be seen, not only printed.
+            const QString t = QStringLiteral(
+                "Non trovo la guida per gli insegnanti (frasi.md nella cartella guida del "
+                "programma): l'installazione è incompleta, installa di nuovo il programma.");
+            err << "aggettivi: " << t << '\n';
+            QMessageBox::warning(nullptr, QStringLiteral("Aggettivi"), t);
+            return 1;
+        }
+        caratteri.attendi();
+        LettoreGuida guida(file);
+        guida.show();
         return QApplication::exec();
     }
     if (comando.azione == Comando::Azione::registro) {

@@ -20,6 +20,7 @@ const QString opzioneVerifica = QStringLiteral("verifica");
 const QString opzioneEsporta = QStringLiteral("esporta");
 const QString opzioneScrivi = QStringLiteral("scrivi");
 const QString opzioneRegistro = QStringLiteral("registro");
+const QString opzioneGuida = QStringLiteral("guida");
 
 // Options of QGuiApplication and QApplication: the toolkit takes them out
 // once it runs, so they are judged again then.
@@ -259,6 +260,10 @@ Comando leggiComando(const QStringList& argomenti) {
         QStringLiteral("Apre la finestra per scrivere nuove frasi analizzandole con i pulsanti; "
                        "le aggiunge al FILE indicato o, senza FILE, a %1.")
             .arg(QDir::toNativeSeparators(fileNuoveFrasi()))};
+    const VoceAiuto vGuida{
+        QStringLiteral("--guida"),
+        QStringLiteral("Apre in una finestra la guida per gli insegnanti (la stessa del "
+                       "pulsante «Guida» della finestra per scrivere le frasi).")};
     const VoceAiuto vRegistro{
         QStringLiteral("--registro [CARTELLA]"),
         QStringLiteral("Apre il registro della classe per l'insegnante: le serie di ogni alunno "
@@ -285,9 +290,11 @@ Comando leggiComando(const QStringList& argomenti) {
     const QCommandLineOption esporta(opzioneEsporta, vEsporta.testo);
     const QCommandLineOption scrivi(opzioneScrivi, vScrivi.testo);
     const QCommandLineOption registro(opzioneRegistro, vRegistro.testo);
+    const QCommandLineOption guida(opzioneGuida, vGuida.testo);
     const QCommandLineOption voce(QStringLiteral("voce"), vVoce.testo);
     const QCommandLineOption leggibile(QStringLiteral("leggibile"), vLeggibile.testo);
-    p.addOptions({aiuto, versione, frasi, verifica, esporta, scrivi, registro, voce, leggibile});
+    p.addOptions(
+        {aiuto, versione, frasi, verifica, esporta, scrivi, registro, guida, voce, leggibile});
 
     Comando c;
     auto errore = [&c](const QString& t) {
@@ -320,9 +327,9 @@ Comando leggiComando(const QStringList& argomenti) {
     }
     if (p.isSet(aiuto)) {
         c.azione = Comando::Azione::aiuto;
-        c.testo = testoAiuto(
-            {vAiuto, vVersione, vFrasi, vVerifica, vEsporta, vScrivi, vRegistro, vVoce, vLeggibile},
-            vFile);
+        c.testo = testoAiuto({vAiuto, vVersione, vFrasi, vVerifica, vEsporta, vScrivi, vRegistro,
+                              vGuida, vVoce, vLeggibile},
+                             vFile);
         return c;
     }
     if (p.isSet(versione)) {
@@ -340,6 +347,12 @@ Comando leggiComando(const QStringList& argomenti) {
     if (p.isSet(registro) && scelte > 0)
         return errore(
             QStringLiteral("--registro non si usa con --frasi, --verifica, --esporta o --scrivi."));
+    if (p.isSet(guida)) {
+        if (scelte > 0 || p.isSet(registro) || !c.file.isEmpty())
+            return errore(QStringLiteral("--guida si usa da solo."));
+        c.azione = Comando::Azione::guida;
+        return c;
+    }
     if (p.isSet(registro)) {
         if (c.file.size() > 1)
             return errore(QStringLiteral("--registro vuole al più una cartella."));
@@ -374,7 +387,7 @@ bool senzaFinestra(const QStringList& argomenti) {
     const Comando c = leggiComando(argomenti);
     if (c.azione != Comando::Azione::errore)
         return c.azione != Comando::Azione::finestra && c.azione != Comando::Azione::scrivi &&
-               c.azione != Comando::Azione::registro;
+               c.azione != Comando::Azione::registro && c.azione != Comando::Azione::guida;
     if (c.sconosciute.isEmpty()) return true;
     for (const QString& n : c.sconosciute)
         if (!delToolkit.contains(n)) return true;
@@ -402,6 +415,7 @@ int eseguiSenzaFinestra(const Comando& c, QTextStream& out, QTextStream& err) {
     case Comando::Azione::finestra:
     case Comando::Azione::scrivi:
     case Comando::Azione::registro:
+    case Comando::Azione::guida:
         break;
     }
     return 0;

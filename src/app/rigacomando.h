@@ -7,7 +7,17 @@ class QTextStream;
 
 // The command line: which sentences to use, or a job done without a window.
 struct Comando {
-    enum class Azione { finestra, scrivi, registro, aiuto, versione, verifica, esporta, errore };
+    enum class Azione {
+        finestra,
+        scrivi,
+        registro,
+        guida,
+        aiuto,
+        versione,
+        verifica,
+        esporta,
+        errore
+    };
     Azione azione = Azione::finestra;
     // The files after --frasi (finestra; empty: the default sources) or after
     // --verifica; after --scrivi, the file to add to (empty: the user's own);
