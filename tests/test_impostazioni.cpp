@@ -246,7 +246,8 @@ TEST(Impostazioni, EncodingsAsNotepadSavesThem) {
             leggiComando({QStringLiteral("aggettivi"), QStringLiteral("--verifica"), ansi}), o, e),
         0);
     o.flush();
-    EXPECT_TRUE(out.startsWith(ansi + QStringLiteral(": il file è salvato con la codifica ANSI")))
+    EXPECT_TRUE(out.startsWith(QDir::toNativeSeparators(ansi) +
+                               QStringLiteral(": il file è salvato con la codifica ANSI")))
         << out.toStdString();
     EXPECT_TRUE(
         out.contains(QStringLiteral("\nTutto a posto: 1 frase caricata dal file aperto da solo;")))
