@@ -276,12 +276,19 @@ TEST(SalvaFrasi, StaleTemporaryFilesOfThisProgramAreRemovedByTheNextSave) {
         int minuti; // age
         bool resta;
     } casi[] = {
-        {".classe.txt.nuovo-1a2b3c", 11, false},    {".classe.txt.nuovo-zz", 60 * 24, false},
+        {".classe.txt.nuovo-1a2b3c", 11, false},
+        {".classe.txt.nuovo-zz", 60 * 24, false},
         {".altro.txt.nuovo-k3", 30, false}, // another file's, no save running
         {".vivo.txt.nuovo-k4", 30, true},   // its save holds the lock
-        {".classe.txt.nuovo-1a2b3d", 5, true},      {".classe.txt.swp", 30, true},
-        {"classe.txt.nuovo-1a2b3c", 30, true},      {".classe.txt.nuovo-ABC", 30, true},
+        {".classe.txt.nuovo-1a2b3d", 5, true},
+        {".classe.txt.swp", 30, true},
+        {"classe.txt.nuovo-1a2b3c", 30, true},
+        {".classe.txt.nuovo-ABC", 30, true},
         {".classe.txt.nuovo-1a2b3c.bak", 30, true},
+        {".classe.txt.nuovo-12345678", 30, true}, // eight after the dash: not ours
+        {".classe.txt.nuovo-", 30, true},
+        {"..nuovo-k6", 30, true},
+        {".a.nuovo-b.txt.nuovo-k7", 30, false}, // the temporary file of "a.nuovo-b.txt"
     };
     scrivi(d.filePath(QStringLiteral("classe.txt")), vecchio(100));
     for (const auto& c : casi) {

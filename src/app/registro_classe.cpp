@@ -210,9 +210,11 @@ QString ScrittoreRegistro::rigaFinale() const {
 
 int inviaAttesa(const QString& cartella, const QString& attesa) {
     int restano = 0;
-    const QFileInfoList file =
-        QDir(attesa).entryInfoList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+    // No name filter: QDir matches one with a QRegularExpression, whose
+    // per-thread stack crashes a MinGW std::thread, this one, when it ends.
+    const QFileInfoList file = QDir(attesa).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& f : file) {
+        if (!f.fileName().endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) continue;
         const Contenuto c = leggiFileFrasi(f.filePath(), maxByteRegistro);
         if (!c.errore.isEmpty() || c.dati.isEmpty()) continue;
         const std::string righe = c.dati.toStdString();

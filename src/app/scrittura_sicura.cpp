@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -75,21 +74,36 @@ QString protetto() {
         .arg(come);
 }
 
+// The file whose temporary file `n` is (".<file>.nuovo-" and 1 to 7 of
+// [0-9a-z]), or empty when `n` is none of this program's. Matched by hand,
+// not with QRegularExpression, as in sistema::nomeDispositivo: this runs on
+// the register's writing threads too.
+QString fileDellAvanzo(const QString& n) {
+    const QLatin1String segno(".nuovo-");
+    const qsizetype p = n.lastIndexOf(segno);
+    if (!n.startsWith(QLatin1Char('.')) || p < 2) return {};
+    const QStringView coda = QStringView(n).mid(p + segno.size());
+    if (coda.isEmpty() || coda.size() > 7) return {};
+    for (const QChar c : coda)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) &&
+            !(c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+            return {};
+    return n.mid(1, p - 1);
+}
+
 // Temporary files of writes killed halfway: this program's by their name,
 // stale by their age, and no write of theirs running, as their file's lock
 // says. `preso`: the file whose lock is held already.
 void togliAvanzi(const QString& cartella, const QString& preso) {
-    static const QRegularExpression nostro(QStringLiteral("^\\.(.+)\\.nuovo-[0-9a-z]{1,7}$"));
     sistema::Voci voci;
     if (!sistema::vociCartella(cartella, voci)) return;
     const QDir dir(cartella);
     const QDateTime prima = QDateTime::currentDateTimeUtc().addSecs(-etaAvanzi);
     for (const QString& n : voci.nomi) {
-        const QRegularExpressionMatch m = nostro.match(n);
-        if (!m.hasMatch()) continue;
+        const QString di = fileDellAvanzo(n);
+        if (di.isEmpty()) continue;
         const QFileInfo i(dir.filePath(n));
         if (i.isSymLink() || !i.isFile() || i.lastModified().toUTC() > prima) continue;
-        const QString di = m.captured(1);
         std::optional<QLockFile> altro;
         if (di != preso) {
             altro.emplace(dir.filePath(QLatin1Char('.') + di + QStringLiteral(".lock")));
