@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -236,7 +237,13 @@ RegistroClasse::RegistroClasse(std::vector<registro::Record> record, QStringList
     Avvisi->setVisible(!problemi.isEmpty());
     pianta->addWidget(Avvisi);
 
-    auto* divisa = new QSplitter(Qt::Horizontal, this);
+    // The table and the pupil's sheet scroll rather than widen the window past
+    // an 800x600 screen, whatever face the system's font has.
+    auto* rotolo = new QScrollArea(this);
+    rotolo->setObjectName(QStringLiteral("RotoloRegistro"));
+    rotolo->setFrameShape(QFrame::NoFrame);
+    rotolo->setWidgetResizable(true);
+    auto* divisa = new QSplitter(Qt::Horizontal, rotolo);
     auto* sinistra = new QSplitter(Qt::Vertical, divisa);
     Classe = new QTableWidget(0, 7, sinistra);
     Classe->setObjectName(QStringLiteral("TabellaClasse"));
@@ -285,7 +292,8 @@ RegistroClasse::RegistroClasse(std::vector<registro::Record> record, QStringList
     sinistra->setStretchFactor(1, 2);
     divisa->setStretchFactor(0, 3);
     divisa->setStretchFactor(1, 2);
-    pianta->addWidget(divisa, 1);
+    rotolo->setWidget(divisa);
+    pianta->addWidget(rotolo, 1);
 
     connect(Periodo, &QComboBox::currentIndexChanged, this, [this](int i) {
         periodo = static_cast<registro::Periodo>(i);
