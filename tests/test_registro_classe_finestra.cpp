@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -114,7 +115,7 @@ TEST(RegistroClasseFinestra, ExportAndPdfAreFilesASpreadsheetAndAReaderOpen) {
     EXPECT_TRUE(righe[1].startsWith("Anna;2;2;2026-12-09 09:00;3,0;"));
     // Where it cannot write, it says so, naming the file.
     const QString no = d.filePath(QStringLiteral("manca/classe.csv"));
-    EXPECT_TRUE(w.esporta(no).contains(no));
+    EXPECT_TRUE(w.esporta(no).contains(QDir::toNativeSeparators(no)));
 
     for (bool classe : {false, true}) {
         const QString pdf =
