@@ -1,5 +1,7 @@
 #include "core/registro_classe.h"
 
+#include "core/testo.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -324,35 +326,6 @@ std::string nomeFile(std::string_view alunno) {
     return s + ".csv";
 }
 
-std::optional<std::string> daWindows1252(std::string_view dati) {
-    // 0x80..0x9F; 0 where Windows-1252 defines nothing.
-    static constexpr char16_t alti[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    std::string s;
-    for (unsigned char c : dati) {
-        char16_t u = c;
-        if (c < 0x20 && c != '\t' && c != '\r' && c != '\n') return std::nullopt;
-        if (c == 0x7F) return std::nullopt;
-        if (c >= 0x80 && c < 0xA0) {
-            u = alti[c - 0x80];
-            if (!u) return std::nullopt;
-        }
-        if (u < 0x80) {
-            s += static_cast<char>(u);
-        } else if (u < 0x800) {
-            s += static_cast<char>(0xC0 | (u >> 6));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            s += static_cast<char>(0xE0 | (u >> 12));
-            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return s;
-}
-
 namespace {
 bool utf8Valido(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
@@ -377,7 +350,7 @@ Elenco leggiElenco(std::string_view dati, std::string_view nome) {
     if (dati.substr(0, bom.size()) == bom) dati.remove_prefix(bom.size());
     if (utf8Valido(dati)) {
         testo = std::string(dati);
-    } else if (auto t = daWindows1252(dati)) {
+    } else if (auto t = daAnsi(dati)) {
         testo = *t;
         e.ansi = true;
     } else {

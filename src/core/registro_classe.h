@@ -83,9 +83,6 @@ struct Elenco {
     bool ansi = false;
 };
 Elenco leggiElenco(std::string_view dati, std::string_view nome);
-// Windows-1252 to UTF-8; nullopt when a byte is undefined there or is a
-// control character other than tab, CR and LF.
-std::optional<std::string> daWindows1252(std::string_view dati);
 
 // ---- what the teacher's window shows ----
 
