@@ -47,5 +47,14 @@ QStringList scegliFileFrasi(QWidget* finestra, const QStringList& cartelle) {
     d.setObjectName(QStringLiteral("sceltaFrasi"));
     d.setFileMode(QFileDialog::ExistingFiles);
     preparaDialogo(d, cartelle);
+#ifdef Q_OS_WIN
+    // No sidebar of ours there: the dialog opens in the class folder, which
+    // comes last among the folders read, else in another folder of sentences.
+    for (auto c = cartelle.crbegin(); c != cartelle.crend(); ++c)
+        if (QFileInfo(*c).isDir()) {
+            d.setDirectory(*c);
+            break;
+        }
+#endif
     return d.exec() == QDialog::Accepted ? d.selectedFiles() : QStringList();
 }
