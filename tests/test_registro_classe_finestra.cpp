@@ -1,5 +1,6 @@
 // The class register seen by pupils and teacher: the name on the start
 // window, the records of a run, the teacher's table, filters, export, print.
+#include "app/impostazioni.h"
 #include "app/registro_corsa.h"
 #include "pupil.h"
 #include "ui/esiti.h"
@@ -128,9 +129,35 @@ TEST(RegistroClasseFinestra, ExportAndPdfAreFilesASpreadsheetAndAReaderOpen) {
     }
 }
 
+namespace {
+// Records waiting for a folder stay in the test's own data folder, so that one
+// test's never reach another's register. Windows' own folders cannot be moved
+// for a test: a portable copy's can.
+void datiDelTest(const QString& cartella) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(cartella));
+#ifdef Q_OS_WIN
+    QFile ini(QDir(cartella).filePath(QStringLiteral("aggettivi.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    usaCartellaProgramma(cartella);
+#endif
+}
+
+// Right answers from VIA on until the series closes; how many closes were heard.
+int finisciSerie(Esercizio& e) {
+    int chiuse = 0;
+    const auto ascolta =
+        QObject::connect(e.f.get(), &FinestraEsercizio::serieChiusa, [&] { ++chiuse; });
+    clicca(e.b("VIA"));
+    for (int i = 0; i < 500 && chiuse == 0; ++i)
+        if (!premiGiusto(e)) clicca(e.b("VIA"));
+    QObject::disconnect(ascolta);
+    return chiuse;
+}
+} // namespace
+
 TEST(RegistroClasseFinestra, APupilNamesHerselfPlaysAndQuitsMidSeries) {
     QTemporaryDir cartella, locale;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(locale.path()));
+    datiDelTest(locale.path());
     {
         QFile f(cartella.filePath(QStringLiteral("alunni.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -172,11 +199,7 @@ TEST(RegistroClasseFinestra, APupilNamesHerselfPlaysAndQuitsMidSeries) {
     QObject::disconnect(e.f.get(), &FinestraEsercizio::registroRichiesto, nullptr, nullptr);
     registro.collegaEsercizio(*e.f);
     collegaEsiti(*e.f, e.banco.servizi());
-    int chiuse = 0;
-    QObject::connect(e.f.get(), &FinestraEsercizio::serieChiusa, [&] { ++chiuse; });
-    clicca(e.b("VIA"));
-    for (int i = 0; i < 500 && chiuse == 0; ++i)
-        if (!premiGiusto(e)) clicca(e.b("VIA"));
+    const int chiuse = finisciSerie(e);
     ASSERT_EQ(chiuse, 1);
     // Into the next series up to a first question, then one wrong answer.
     for (int i = 0; i < 20 && domandaAperta(e) != QLatin1String("Com10"); ++i)
@@ -220,11 +243,7 @@ void turno(const QString& cartella, const QString& nome, bool lasciaAMeta) {
     QObject::disconnect(e.f.get(), &FinestraEsercizio::serieChiusa, nullptr, nullptr);
     registro.collegaEsercizio(*e.f);
     collegaEsiti(*e.f, e.banco.servizi());
-    int chiuse = 0;
-    QObject::connect(e.f.get(), &FinestraEsercizio::serieChiusa, [&] { ++chiuse; });
-    clicca(e.b("VIA"));
-    for (int i = 0; i < 500 && chiuse == 0; ++i)
-        if (!premiGiusto(e)) clicca(e.b("VIA"));
+    finisciSerie(e);
     if (lasciaAMeta) {
         for (int i = 0; i < 20 && domandaAperta(e) != QLatin1String("Com10"); ++i)
             if (!premiGiusto(e)) clicca(e.b("VIA"));
@@ -240,7 +259,7 @@ void turno(const QString& cartella, const QString& nome, bool lasciaAMeta) {
 
 TEST(RegistroClasseFinestra, ThreePupilsInTurnAndTheTeacherSeesEachOne) {
     QTemporaryDir cartella, locale;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(locale.path()));
+    datiDelTest(locale.path());
     turno(cartella.path(), QStringLiteral("Anna Rossi"), false);
     turno(cartella.path(), QStringLiteral("Bruno Verdi"), true);
     turno(cartella.path(), QStringLiteral("Carla/Neri"), false);
